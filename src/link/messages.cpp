@@ -1,0 +1,173 @@
+#include "link/messages.h"
+
+#include <utility>
+
+#include "match/board.h"
+
+namespace kestrabay::link {
+
+namespace {
+
+constexpr char kSeparator = '*';
+constexpr std::size_t kStatusPiece = 5;
+constexpr std::size_t kFirstCoinPiece = 6;
+constexpr std::size_t kReadPieces = kFirstCoinPiece + match::kCoinSlotCount;  // 0..15
+
+// Five digits cannot overflow an int, and no field needs more.
+constexpr std::size_t kMaxDigits = 5;
+
+std::optional<int> PlainNumber(std::string_view piece) {
+    if (piece.empty() || piece.size() > kMaxDigits) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (char c : piece) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// Piece 1, between the first and the second asterisk.
+std::optional<std::string> FirstField(std::string_view chunk) {
+    const std::size_t star = chunk.find(kSeparator);
+    if (star == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view rest = chunk.substr(star + 1);
+    return std::string(rest.substr(0, rest.find(kSeparator)));
+}
+
+void AppendField(std::string& out, int value) {
+    out += kSeparator;
+    out += std::to_string(value);
+}
+
+// A stray asterisk would shift every later field at the receiver.
+void AppendText(std::string& out, std::string_view text, std::string_view banned) {
+    out += kSeparator;
+    for (char c : text) {
+        if (banned.find(c) == std::string_view::npos) {
+            out += c;
+        }
+    }
+}
+
+}  // namespace
+
+std::string BuildData(const match::MatchState& state, std::string_view status,
+                      std::string_view timeOfDay) {
+    std::string out(kDataTag);
+    AppendField(out, state.player1Space);
+    AppendField(out, state.player2Space);
+    AppendField(out, state.pirateSpace);
+    AppendField(out, state.currentPlayer);
+    AppendText(out, status, "*");
+    for (match::CoinState coin : state.coinStates) {
+        AppendField(out, static_cast<int>(coin));
+    }
+    // The receiver's framer relies on the time never holding a '<'.
+    AppendText(out, timeOfDay, "*<");
+    return out;
+}
+
+std::string BuildDice(int dieValue) {
+    std::string out(kDiceTag);
+    AppendField(out, dieValue);
+    return out;
+}
+
+std::string BuildTxtMsg(std::string_view chatLine) {
+    std::string out(kTxtMsgTag);
+    out += kSeparator;
+    out += chatLine;
+    return out;
+}
+
+std::string ChatLine(int localPlayer, std::string_view typed) {
+    std::string out = "<Player" + std::to_string(localPlayer) + "> ";
+    out += typed;
+    return out;
+}
+
+MessageKind Recognise(std::string_view chunk) {
+    if (chunk == kRematchTag) {
+        return MessageKind::RematchExact;
+    }
+    static constexpr std::pair<std::string_view, MessageKind> kOrder[] = {
+        {kRematchTag, MessageKind::Rematch}, {kBlockedTag, MessageKind::Blocked},
+        {kLoserTag, MessageKind::Loser},     {kDiceTag, MessageKind::Dice},
+        {kDataTag, MessageKind::Data},       {kTxtMsgTag, MessageKind::TxtMsg},
+    };
+    for (const auto& [tag, kind] : kOrder) {
+        if (chunk.starts_with(tag)) {
+            return kind;
+        }
+    }
+    return MessageKind::Unknown;
+}
+
+std::vector<std::string_view> SplitFields(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t star = text.find(kSeparator, from);
+        if (star == std::string_view::npos) {
+            pieces.push_back(text.substr(from));
+            return pieces;
+        }
+        pieces.push_back(text.substr(from, star - from));
+        from = star + 1;
+    }
+}
+
+bool IsValidDataNumber(std::size_t index, std::string_view piece) {
+    const std::optional<int> value = PlainNumber(piece);
+    if (!value) {
+        return false;
+    }
+    switch (index) {
+        case 1:
+        case 2:
+            return match::IsSpace(*value);
+        case 3:
+            return match::IsWater(*value);
+        case 4:
+            return *value == 1 || *value == 2;
+        default:
+            return index >= kFirstCoinPiece && index < kReadPieces && *value >= 1 && *value <= 3;
+    }
+}
+
+std::optional<match::Snapshot> ParseData(std::string_view chunk) {
+    const std::vector<std::string_view> pieces = SplitFields(chunk);
+    if (pieces.size() < kReadPieces) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 1; i < kReadPieces; ++i) {
+        if (i != kStatusPiece && !IsValidDataNumber(i, pieces[i])) {
+            return std::nullopt;
+        }
+    }
+    const auto number = [&](std::size_t i) {
+        return static_cast<std::int16_t>(*PlainNumber(pieces[i]));
+    };
+    match::Snapshot snapshot;
+    snapshot.player1Space = number(1);
+    snapshot.player2Space = number(2);
+    snapshot.pirateSpace = number(3);
+    snapshot.currentPlayer = number(4);
+    snapshot.status = std::string(pieces[kStatusPiece]);
+    for (std::size_t slot = 0; slot < snapshot.coinStates.size(); ++slot) {
+        snapshot.coinStates[slot] = static_cast<match::CoinState>(number(kFirstCoinPiece + slot));
+    }
+    return snapshot;
+}
+
+std::optional<std::string> ParseDice(std::string_view chunk) { return FirstField(chunk); }
+
+std::optional<std::string> ParseTxtMsg(std::string_view chunk) { return FirstField(chunk); }
+
+}  // namespace kestrabay::link

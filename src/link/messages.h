@@ -1,0 +1,54 @@
+// The six text messages the two copies exchange: building them byte for byte, telling them
+// apart and reading their fields. Everything read here comes from the peer and is untrusted.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "match/match_state.h"
+
+namespace kestrabay::link {
+
+inline constexpr std::string_view kDataTag = "<DATA>";
+inline constexpr std::string_view kDiceTag = "<DICE>";
+inline constexpr std::string_view kBlockedTag = "<BLCK>";
+inline constexpr std::string_view kLoserTag = "<LOSER!>";
+inline constexpr std::string_view kRematchTag = "<REMATCH>";
+inline constexpr std::string_view kTxtMsgTag = "<TXTMSG>";
+
+// These three travel as the bare tag.
+inline constexpr std::string_view kBlockedMessage = kBlockedTag;
+inline constexpr std::string_view kLoserMessage = kLoserTag;
+inline constexpr std::string_view kRematchMessage = kRematchTag;
+
+// The state snapshot sent after every move: positions, turn, status, the ten coins, the time.
+std::string BuildData(const match::MatchState& state, std::string_view status,
+                      std::string_view timeOfDay);
+std::string BuildDice(int dieValue);
+std::string BuildTxtMsg(std::string_view chatLine);
+// "<Player1> " or "<Player2> " followed by the typed words.
+std::string ChatLine(int localPlayer, std::string_view typed);
+
+enum class MessageKind { RematchExact, Rematch, Blocked, Loser, Dice, Data, TxtMsg, Unknown };
+
+// Tells a received chunk's message by its tag; the first match in this order wins.
+MessageKind Recognise(std::string_view chunk);
+
+// The pieces between the asterisks, empty ones included. The views point into `text`.
+std::vector<std::string_view> SplitFields(std::string_view text);
+
+// Whether piece `index` (1-4 or 6-15) of a "<DATA>" is a plain decimal the state can hold.
+bool IsValidDataNumber(std::size_t index, std::string_view piece);
+
+// A snapshot only when every field read is well-formed and in range; otherwise nothing, and the
+// whole message is to be ignored.
+std::optional<match::Snapshot> ParseData(std::string_view chunk);
+// Piece 1 as received; nothing when there is none.
+std::optional<std::string> ParseDice(std::string_view chunk);
+// The chat line up to its first asterisk; nothing when there is no piece 1.
+std::optional<std::string> ParseTxtMsg(std::string_view chunk);
+
+}  // namespace kestrabay::link
