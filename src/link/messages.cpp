@@ -166,8 +166,12 @@ std::optional<match::Snapshot> ParseData(std::string_view chunk) {
     return snapshot;
 }
 
-std::optional<std::string> ParseDice(std::string_view chunk) { return FirstField(chunk); }
+std::optional<std::string> ParseDice(std::string_view chunk) {
+    return FirstField(chunk);
+}
 
-std::optional<std::string> ParseTxtMsg(std::string_view chunk) { return FirstField(chunk); }
+std::optional<std::string> ParseTxtMsg(std::string_view chunk) {
+    return FirstField(chunk);
+}
 
 }  // namespace kestrabay::link
