@@ -1,6 +1,18 @@
 #include <QApplication>
+#include <QIcon>
+
+#include "ui/session.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Kestrabay"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.svg")));
+    // The windows come and go during a match; only an Exit ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    kestrabay::ui::Session session;
+    QObject::connect(&session, &kestrabay::ui::Session::exitRequested, &app,
+                     [] { QCoreApplication::exit(0); });
+    session.start();
+    return QApplication::exec();
 }

@@ -130,6 +130,20 @@ bool IsWellFormed(std::string_view tag, std::string_view message) {
     return message == tag;
 }
 
+// The next chat line in the same read, known by the exact opening every sender writes. Typing
+// that opening by hand is far less likely than two lines arriving together.
+std::size_t NextChatStart(std::string_view text, std::size_t after, std::size_t before) {
+    for (std::size_t pos = text.find(kTxtMsgTag, after); pos != kNone && pos < before;
+         pos = text.find(kTxtMsgTag, pos + 1)) {
+        const std::string_view rest = text.substr(pos + kTxtMsgTag.size());
+        if (rest.size() >= 11 && rest.starts_with("*<Player") &&
+            (rest[8] == '1' || rest[8] == '2') && rest.substr(9, 2) == "> ") {
+            return pos;
+        }
+    }
+    return kNone;
+}
+
 // A read can stop inside a multi-byte character of the typed words.
 bool EndsMidCharacter(std::string_view text) {
     std::size_t continuation = 0;
@@ -191,7 +205,11 @@ std::vector<Cut> CutMessages(std::string_view text, const std::vector<std::size_
         Cut& cut = cuts[i];
         cut.end = limit;
         if (tag == kTxtMsgTag) {
-            if (leadOutlook == Outlook::Complete) {
+            const std::size_t bound = leadOutlook == Outlook::Complete ? lead : size;
+            const std::size_t nextChat = NextChatStart(text, from + 1, bound);
+            if (nextChat != kNone) {
+                cut.end = nextChat;
+            } else if (leadOutlook == Outlook::Complete) {
                 cut.end = lead;
             } else {
                 cut.end = size;

@@ -89,6 +89,9 @@ void FramerTest::reads_data() {
     row("chat then data cut in its tag", {chat + "<DA", kTurn2.mid(3)}, {chat, kTurn2});
     row("chat then data in two reads", {chat + kTurn2.left(30), kTurn2.mid(30)}, {chat, kTurn2});
     row("chat then loser, data next", {chat + "<LOSER!>", kWin}, {chat, "<LOSER!>", kWin});
+    row("two chat lines", {chat + "<TXTMSG>*<Player1> "}, {chat, "<TXTMSG>*<Player1> "});
+    row("two chat lines then data", {chat + chat + kTurn2}, {chat, chat, kTurn2});
+    row("chat naming the tag only", {chat + " <TXTMSG>*<Player> x"}, {chat + " <TXTMSG>*<Player> x"});
     const QByteArray skull = "<TXTMSG>*<Player2> ☠";
     row("chat cut inside a character", {skull.chopped(1), skull.right(1)}, {skull});
     row("junk only", {"hello *there* <>"}, {});

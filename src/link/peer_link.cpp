@@ -1,0 +1,190 @@
+#include "link/peer_link.h"
+
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace kestrabay::link {
+namespace {
+
+// Reads happen in slices no larger than the framer may hold.
+constexpr qint64 kReadSlice = static_cast<qint64>(Framer::kCapacity);
+
+}  // namespace
+
+PeerLink::PeerLink(QObject* parent) : QObject(parent) {
+    connectTimer_.setSingleShot(true);
+    connect(&connectTimer_, &QTimer::timeout, this, [this] {
+        reset();
+        emit connectFailed(tr("Nobody answered within %1 seconds.").arg(connectTimeoutMs_ / 1000));
+    });
+    partialTimer_.setSingleShot(true);
+    partialTimer_.setInterval(1500);
+    connect(&partialTimer_, &QTimer::timeout, this, &PeerLink::onPartialTimeout);
+}
+
+PeerLink::~PeerLink() {
+    reset();
+}
+
+bool PeerLink::listen(quint16 port, QString* error) {
+    reset();
+    server_ = new QTcpServer(this);
+    // One opponent only: anyone after the first is turned away.
+    server_->setMaxPendingConnections(1);
+    if (!server_->listen(QHostAddress::Any, port)) {
+        if (error) {
+            *error = server_->serverError() == QAbstractSocket::AddressInUseError
+                         ? tr("Port %1 is already in use by another program.").arg(port)
+                         : server_->errorString();
+        }
+        reset();
+        return false;
+    }
+    host_ = true;
+    connect(server_, &QTcpServer::newConnection, this, [this] {
+        if (!server_) {
+            return;
+        }
+        QTcpSocket* incoming = server_->nextPendingConnection();
+        // Stop listening at once: a second joiner cannot come in.
+        server_->close();
+        server_->deleteLater();
+        server_ = nullptr;
+        if (!incoming) {
+            return;
+        }
+        adopt(incoming);
+        established_ = true;
+        emit connected(true);
+    });
+    return true;
+}
+
+void PeerLink::connectTo(const QString& host, quint16 port) {
+    reset();
+    host_ = false;
+    auto* socket = new QTcpSocket(this);
+    adopt(socket);
+    connect(socket, &QTcpSocket::connected, this, [this] {
+        connectTimer_.stop();
+        established_ = true;
+        socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        emit connected(false);
+    });
+    connectTimer_.start(connectTimeoutMs_);
+    socket->connectToHost(host, port);
+}
+
+void PeerLink::adopt(QTcpSocket* socket) {
+    socket_ = socket;
+    socket_->setParent(this);
+    socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    connect(socket_, &QTcpSocket::readyRead, this, &PeerLink::onReadyRead);
+    connect(socket_, &QTcpSocket::errorOccurred, this, &PeerLink::onSocketError);
+    connect(socket_, &QTcpSocket::disconnected, this, [this] {
+        if (established_) {
+            reset();
+            emit connectionLost();
+        }
+    });
+}
+
+void PeerLink::onSocketError() {
+    if (!socket_) {
+        return;
+    }
+    if (established_) {
+        // A broken connection also ends in disconnected(); a socket that never got there
+        // reports here only.
+        if (socket_->state() == QAbstractSocket::UnconnectedState) {
+            reset();
+            emit connectionLost();
+        }
+        return;
+    }
+    QString reason;
+    switch (socket_->error()) {
+        case QAbstractSocket::ConnectionRefusedError:
+            reason = tr("The other computer refused the connection: is it listening on that port?");
+            break;
+        case QAbstractSocket::HostNotFoundError:
+            reason = tr("That address could not be found.");
+            break;
+        case QAbstractSocket::NetworkError:
+            reason = tr("The network cannot reach that address.");
+            break;
+        default:
+            reason = socket_->errorString();
+            break;
+    }
+    reset();
+    emit connectFailed(reason);
+}
+
+void PeerLink::send(const std::string& message) {
+    if (!isConnected()) {
+        return;
+    }
+    socket_->write(message.data(), static_cast<qint64>(message.size()));
+    socket_->flush();
+}
+
+bool PeerLink::isConnected() const {
+    return established_ && socket_ && socket_->state() == QAbstractSocket::ConnectedState;
+}
+
+quint16 PeerLink::localPort() const {
+    return server_ ? server_->serverPort() : 0;
+}
+
+void PeerLink::onReadyRead() {
+    // Hold a guard: a message handler may reset the link (a lost game, a new connection).
+    QPointer<QTcpSocket> socket = socket_;
+    while (socket && socket == socket_ && socket->bytesAvailable() > 0) {
+        const QByteArray bytes = socket->read(kReadSlice);
+        deliver(framer_.Feed(std::string_view(bytes.constData(), bytes.size())));
+    }
+    if (framer_.HasPartial()) {
+        partialTimer_.start();
+    } else {
+        partialTimer_.stop();
+    }
+}
+
+void PeerLink::onPartialTimeout() {
+    deliver(framer_.Expire());
+}
+
+void PeerLink::deliver(const std::vector<std::string>& messages) {
+    QPointer<PeerLink> self = this;
+    QPointer<QTcpSocket> socket = socket_;
+    for (const std::string& message : messages) {
+        emit messageReceived(message);
+        // Stop if the handler dropped the connection meanwhile.
+        if (!self || socket_ != socket) {
+            return;
+        }
+    }
+}
+
+void PeerLink::reset() {
+    connectTimer_.stop();
+    partialTimer_.stop();
+    established_ = false;
+    framer_ = Framer{};
+    if (server_) {
+        server_->close();
+        server_->deleteLater();
+        server_ = nullptr;
+    }
+    if (socket_) {
+        QTcpSocket* socket = socket_;
+        socket_ = nullptr;
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
+    }
+}
+
+}  // namespace kestrabay::link

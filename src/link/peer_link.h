@@ -1,0 +1,67 @@
+// The one TCP connection to the other copy: listen or connect, send whole messages with low
+// delay, and hand every received message over whole, however the stream cut it.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <string>
+
+#include "link/framer.h"
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace kestrabay::link {
+
+class PeerLink : public QObject {
+    Q_OBJECT
+public:
+    explicit PeerLink(QObject* parent = nullptr);
+    ~PeerLink() override;
+
+    // How long a connection attempt may go unanswered, and how long a cut message may wait
+    // for its rest.
+    void setConnectTimeout(int ms) { connectTimeoutMs_ = ms; }
+    void setPartialTimeout(int ms) { partialTimer_.setInterval(ms); }
+
+    // Starts listening on every local address. On failure returns false and says why.
+    bool listen(quint16 port, QString* error);
+    // Starts a connection attempt; the outcome arrives as connected() or connectFailed().
+    void connectTo(const QString& host, quint16 port);
+
+    // Sends one whole message. Does nothing without a connection.
+    void send(const std::string& message);
+
+    bool isConnected() const;
+    bool isHost() const { return host_; }
+    quint16 localPort() const;
+
+    // Drops the connection or the attempt and forgets it, without a signal.
+    void reset();
+
+signals:
+    void connected(bool asHost);
+    void connectFailed(const QString& reason);
+    void messageReceived(const std::string& message);
+    void connectionLost();
+
+private:
+    void adopt(QTcpSocket* socket);
+    void onReadyRead();
+    void onPartialTimeout();
+    void onSocketError();
+    void deliver(const std::vector<std::string>& messages);
+
+    QTcpServer* server_ = nullptr;
+    QTcpSocket* socket_ = nullptr;
+    bool host_ = false;
+    bool established_ = false;
+    int connectTimeoutMs_ = 10000;
+    QTimer connectTimer_;
+    QTimer partialTimer_;
+    Framer framer_;
+};
+
+}  // namespace kestrabay::link

@@ -1,0 +1,469 @@
+#include "ui/board_window.h"
+
+#include <QCloseEvent>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolTip>
+
+#include "ui/connection_window.h"
+#include "ui/elements.h"
+#include "ui/units.h"
+
+namespace kestrabay::ui {
+namespace {
+
+using match::kCoinIslandCount;
+using match::kCoinIslands;
+
+// The chart is the background of the client area; the white band below it holds the coin
+// displays and the chat.
+class BoardSurface : public QWidget {
+public:
+    explicit BoardSurface(QWidget* parent) : QWidget(parent), board_(LoadPicture("board")) {
+        setObjectName(QStringLiteral("BoardSurface"));
+        setFixedSize(TwipsRect(0, 0, 11415, 9240).size());
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), Qt::white);
+        if (!board_->isNull()) {
+            painter.drawPixmap(QPoint(0, 0),
+                               board_->pixmap(board_->naturalSize(), devicePixelRatio()));
+        }
+    }
+
+    bool event(QEvent* event) override {
+        // Tokens and coin markers let clicks through to the spaces beneath them, so their
+        // tooltips arrive here: show the one of the topmost element under the mouse.
+        if (event->type() == QEvent::ToolTip) {
+            const auto* help = static_cast<QHelpEvent*>(event);
+            const QObjectList& list = children();
+            for (auto it = list.crbegin(); it != list.crend(); ++it) {
+                const auto* w = qobject_cast<const QWidget*>(*it);
+                if (w && w->isVisible() && !w->toolTip().isEmpty() &&
+                    w->geometry().contains(help->pos())) {
+                    QToolTip::showText(help->globalPos(), w->toolTip(), this, w->geometry());
+                    return true;
+                }
+            }
+            QToolTip::hideText();
+            event->ignore();
+            return true;
+        }
+        return QWidget::event(event);
+    }
+
+private:
+    PictureRef board_;
+};
+
+// Pictures and labels that only show something: clicks go to the space beneath.
+template <typename W>
+W* LetClicksThrough(W* widget) {
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return widget;
+}
+
+QString IslandName(int island) {
+    const std::string_view name = kCoinIslands[island].name;
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+ImageElement* MakeCoin(QWidget* parent, const QString& name, QRect geometry, int island) {
+    auto* coin =
+        LetClicksThrough(new ImageElement(parent, name, geometry, ImageElement::Fit::Stretch));
+    coin->setToolTip(IslandName(island));
+    return coin;
+}
+
+const QColor kYellow = FromBgr(static_cast<std::uint32_t>(match::OutlineColour::Yellow));
+
+}  // namespace
+
+BoardWindow::BoardWindow(BoardTimings timings, ShowBoxFn showBox, QWidget* parent)
+    : QMainWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint),
+      showBox_(std::move(showBox)) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QString(9, u' ') + QStringLiteral("Kestrabay") + QString(90, u' ') +
+                   QStringLiteral("written by Thistlewick"));
+    setWindowIcon(ProgramIcon());
+
+    auto* surface = new BoardSurface(this);
+    setCentralWidget(surface);
+
+    BuildChart(surface);
+    BuildCoins(surface);
+    BuildPanel(surface);
+    BuildMenu();
+    // The client area is fixed, so the window is too, menu bar included.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(timings.blinkMs);
+    timer2_ = new QTimer(this);
+    timer2_->setObjectName(QStringLiteral("Timer2"));
+    timer2_->setInterval(timings.turnStartMs);
+    timer2_->setSingleShot(true);
+
+    // The load.
+    timer2_->start();
+    match::LoadStartingState(state, marks, localPlayer());
+    for (match::Token token :
+         {match::Token::Player1, match::Token::Player2, match::Token::Pirate}) {
+        const match::SpaceId space = token == match::Token::Player1   ? state.player1Space
+                                     : token == match::Token::Player2 ? state.player2Space
+                                                                      : state.pirateSpace;
+        placeToken(token, space);
+    }
+    drawCoinMarks();
+    match::ClearOffer(offer);
+    drawOffer();
+    setDie(false, false);
+}
+
+void BoardWindow::BuildChart(QWidget* surface) {
+    // The click areas lie beneath everything else; what is drawn over them lets clicks through.
+    for (int s = 1; s <= match::kSpaceCount; ++s) {
+        auto* area = new ImageElement(surface, QStringLiteral("L%1").arg(s),
+                                      ToPixels(match::Space(s).area), ImageElement::Fit::Stretch);
+        area->setEnabled(false);
+        connect(area, &ImageElement::clicked, this, [this, s] { emit spaceClicked(s); });
+        spaces_[s] = area;
+    }
+    for (const match::Lane& lane : match::Lanes()) {
+        new LineElement(
+            surface,
+            QString::fromLatin1(lane.element.data(), static_cast<qsizetype>(lane.element.size())),
+            ToPixels(lane.line));
+    }
+    for (int s = 1; s <= match::kSpaceCount; ++s) {
+        const match::SpaceInfo& info = match::Space(s);
+        if (info.kind == match::SpaceKind::Water) {
+            ovals_[s] = new ShapeElement(surface, QStringLiteral("Pos%1").arg(s),
+                                         ShapeElement::Kind::Oval, ToPixels(info.area));
+        } else {
+            crosses_[s][0] =
+                new LineElement(surface, QStringLiteral("Pos%1a").arg(s), ToPixels(info.crossA));
+            crosses_[s][1] =
+                new LineElement(surface, QStringLiteral("Pos%1b").arg(s), ToPixels(info.crossB));
+        }
+    }
+
+    struct IslandLabel {
+        const char* name;
+        const char* caption;
+        QRect geometry;
+    };
+    const IslandLabel islandLabels[] = {
+        {"Label5", "Malvinas", TwipsRect(3120, 1500, 735, 255)},
+        {"Label6", "Orcades", TwipsRect(8280, 1320, 735, 255)},
+        {"Label4", "Pamodus", TwipsRect(480, 2760, 735, 255)},
+        {"Label7", "Saseno", TwipsRect(10560, 3000, 615, 255)},
+        {"Label2", "Botella", TwipsRect(3720, 6720, 735, 255)},
+        {"Label3", "Lisianski", TwipsRect(8760, 6000, 735, 255)},
+    };
+    for (const IslandLabel& l : islandLabels) {
+        LetClicksThrough(MakeLabel(surface, QString::fromLatin1(l.name),
+                                   QString::fromLatin1(l.caption), l.geometry, Qt::white));
+    }
+    LetClicksThrough(new ImageElement(surface, QStringLiteral("Image11"),
+                                      TwipsRect(10200, 3840, 1095, 870), ImageElement::Fit::Stretch,
+                                      LoadPicture("chest")));
+}
+
+void BoardWindow::BuildCoins(QWidget* surface) {
+    // The stock pictures lie below the client area and are never seen; every coin and die
+    // picture on show is copied from one of them.
+    yesTurn_ =
+        new ImageElement(surface, QStringLiteral("yesturn"), TwipsRect(1560, 10080, 1335, 1575),
+                         ImageElement::Fit::Natural, LoadPicture("dice_yes"));
+    noTurn_ = new ImageElement(surface, QStringLiteral("noturn"), TwipsRect(240, 10080, 1335, 1575),
+                               ImageElement::Fit::Natural, LoadPicture("dice_no"));
+    yesCoin_ =
+        new ImageElement(surface, QStringLiteral("yescoin"), TwipsRect(3120, 9840, 2340, 2340),
+                         ImageElement::Fit::Natural, LoadPicture("coin_bright"));
+    noCoin_ = new ImageElement(surface, QStringLiteral("nocoin"), TwipsRect(5520, 9840, 2340, 2340),
+                               ImageElement::Fit::Natural, LoadPicture("coin_faded"));
+
+    // On the chart, in island order Orcades, Malvinas, Pamodus, Botella, Lisianski.
+    constexpr std::array<std::array<match::Point, 2>, kCoinIslandCount> kIslandMarks{{
+        {{{6600, 1320}, {6960, 1320}}},
+        {{{4800, 1560}, {5160, 1560}}},
+        {{{480, 3840}, {840, 3840}}},
+        {{{2040, 5640}, {2400, 5640}}},
+        {{{7560, 6600}, {7920, 6600}}},
+    }};
+    // The lower band.
+    constexpr std::array<match::Point, kCoinIslandCount> kEnemyBooty{
+        {{120, 8160}, {600, 7800}, {1080, 8160}, {300, 8700}, {900, 8700}}};
+    constexpr std::array<int, kCoinIslandCount> kRowLefts{2760, 3600, 4440, 5280, 6120};
+    constexpr std::array<int, kCoinIslandCount> kStoredRings{2685, 3525, 4365, 5220, 6045};
+    constexpr std::array<int, kCoinIslandCount> kCarriedRings{2715, 3525, 4400, 5240, 6040};
+    constexpr int kStoredTop = 7605;
+    constexpr int kCarriedTop = 8400;
+
+    for (int i = 0; i < kCoinIslandCount; ++i) {
+        const QChar letter = QLatin1Char(kCoinIslands[i].letter);
+        for (int p = 0; p < 2; ++p) {
+            const match::Point at = kIslandMarks[i][p];
+            islandCoins_[p][i] = MakeCoin(surface, QStringLiteral("p%1%2").arg(p + 1).arg(letter),
+                                          TwipsRect(at.x, at.y, 255, 255), i);
+        }
+        enemyCoins_[i] = MakeCoin(surface, QStringLiteral("eb") + letter,
+                                  TwipsRect(kEnemyBooty[i].x, kEnemyBooty[i].y, 375, 375), i);
+        storedCoins_[i] = MakeCoin(surface, QStringLiteral("b") + IslandName(i),
+                                   TwipsRect(kRowLefts[i], kStoredTop, 735, 735), i);
+        carriedCoins_[i] = MakeCoin(surface, QStringLiteral("p") + IslandName(i),
+                                    TwipsRect(kRowLefts[i], kCarriedTop, 735, 735), i);
+    }
+    for (int i = 0; i < kCoinIslandCount; ++i) {
+        new ShapeElement(surface, QStringLiteral("Shape%1").arg(i + 1), ShapeElement::Kind::Circle,
+                         TwipsRect(kStoredRings[i], kStoredTop, 855, 735));
+        new ShapeElement(surface, QStringLiteral("Shape%1").arg(i + 7), ShapeElement::Kind::Circle,
+                         TwipsRect(kCarriedRings[i], kCarriedTop, 855, 735));
+    }
+    MakeLabel(surface, QStringLiteral("Label1"), QStringLiteral("Enemy's booty"),
+              TwipsRect(240, 7560, 1095, 255), Qt::black);
+    new LineElement(surface, QStringLiteral("Line21"), TwipsLine(1560, 7560, 1560, 9240));
+    const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
+    MakeLabel(surface, QStringLiteral("Label10"), QStringLiteral("Coins stored on Saseno"),
+              TwipsRect(1680, 7800, 975, 375), Qt::black, SansSerifFont(), topLeft, true);
+    MakeLabel(surface, QStringLiteral("Label9"), QStringLiteral("Coins in your possession"),
+              TwipsRect(1680, 8640, 975, 375), Qt::black, SansSerifFont(), topLeft, true);
+}
+
+void BoardWindow::BuildPanel(QWidget* surface) {
+    // Tokens above the chart, the pirate on top; like the coins they let clicks through.
+    struct TokenLayout {
+        const char* name;
+        const char* picture;
+        ImageElement::Fit fit;
+        QRect geometry;
+        const char* tooltip;
+    };
+    const TokenLayout tokens[] = {
+        {"player1", "pawn_white", ImageElement::Fit::Stretch, TwipsRect(9600, 3840, 495, 735),
+         "Player 1"},
+        {"player2", "pawn_blue", ImageElement::Fit::Stretch, TwipsRect(9840, 4080, 495, 735),
+         "Player 2"},
+        {"pirate", "skull", ImageElement::Fit::Natural, TwipsRect(5400, 3360, 480, 480), "Pirate"},
+    };
+    for (std::size_t t = 0; t < tokens_.size(); ++t) {
+        tokens_[t] = LetClicksThrough(
+            new ImageElement(surface, QString::fromLatin1(tokens[t].name), tokens[t].geometry,
+                             tokens[t].fit, LoadPicture(QString::fromLatin1(tokens[t].picture))));
+        tokens_[t]->setToolTip(QString::fromLatin1(tokens[t].tooltip));
+    }
+
+    startMarkers_ = {
+        LetClicksThrough(MakeLabel(surface, QStringLiteral("Label12"), QStringLiteral("Player 1"),
+                                   TwipsRect(8520, 4920, 975, 255), kYellow)),
+        LetClicksThrough(MakeLabel(surface, QStringLiteral("Label11"), QStringLiteral("Player 2"),
+                                   TwipsRect(10080, 5280, 1095, 255), kYellow)),
+        new LineElement(surface, QStringLiteral("Line23"), TwipsLine(8880, 4920, 9600, 4560),
+                        kYellow),
+        new LineElement(surface, QStringLiteral("Line22"), TwipsLine(10320, 5280, 10200, 4800),
+                        kYellow),
+    };
+
+    const QString thisIsYou = QStringLiteral("This is you");
+    MakeLabel(surface, QStringLiteral("Label8"), QStringLiteral("Player"),
+              TwipsRect(240, 120, 615, 255), kYellow)
+        ->setToolTip(thisIsYou);
+    player_ = MakeLabel(surface, QStringLiteral("player"), QStringLiteral("1"),
+                        TwipsRect(840, 120, 255, 255), kYellow);
+    player_->setToolTip(thisIsYou);
+    new ShapeElement(surface, QStringLiteral("Shape6"), ShapeElement::Kind::Rectangle,
+                     TwipsRect(120, 75, 945, 300), Qt::white);
+    info_ = MakeLabel(surface, QStringLiteral("info"),
+                      QStringLiteral("Please wait while the game initializes"),
+                      TwipsRect(840, 480, 8895, 495), Qt::white, SansSerifFont(9.75),
+                      Qt::AlignLeft | Qt::AlignTop, true);
+
+    // Its top lies above the client area: only the lower part of the dice shows.
+    die_ = new ImageElement(surface, QStringLiteral("rollit"), TwipsRect(10200, -120, 1335, 1575),
+                            ImageElement::Fit::Natural, yesTurn_->picture());
+    die_->setToolTip(QStringLiteral("Click to roll dice"));
+    die_->setEnabled(false);
+    connect(die_, &ImageElement::clicked, this, &BoardWindow::dieClicked);
+
+    transcript_ = new QPlainTextEdit(surface);
+    transcript_->setObjectName(QStringLiteral("Text2"));
+    transcript_->setGeometry(TwipsRect(6960, 7680, 4335, 1125));
+    transcript_->setFont(SansSerifFont());
+    transcript_->setReadOnly(true);
+    transcript_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    transcript_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Bounded: a long match, or a chatty peer, must not grow it without end.
+    transcript_->setMaximumBlockCount(1000);
+
+    chatInput_ = new QLineEdit(surface);
+    chatInput_->setObjectName(QStringLiteral("Text1"));
+    chatInput_->setGeometry(TwipsRect(6960, 8880, 4335, 270));
+    chatInput_->setFont(ArialFont());
+    chatInput_->setMaxLength(150);
+    connect(chatInput_, &QLineEdit::returnPressed, this, &BoardWindow::chatEntered);
+    setTabOrder(chatInput_, transcript_);
+    chatInput_->setFocus();
+
+    data_ = MakeLabel(surface, QStringLiteral("data"), QStringLiteral("1*2*3*4"),
+                      TwipsRect(8280, 10200, 1575, 255), Qt::black);
+}
+
+void BoardWindow::BuildMenu() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    auto add = [file](const char* name, const char* caption) {
+        QAction* action = file->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    connect(add("mnuabout", "&About"), &QAction::triggered, this, [this] { ShowBox(AboutBox()); });
+    connect(add("mnuhowto", "How To Play"), &QAction::triggered, this,
+            [this] { ShowBox(RulesBox()); });
+    connect(add("mnuDonate", "&Donate!!!"), &QAction::triggered, this,
+            [this] { ShowBox(DonateBox()); });
+    file->addSeparator()->setObjectName(QStringLiteral("mnunone"));
+    connect(add("mnuExit", "E&xit"), &QAction::triggered, this, &BoardWindow::AskExit);
+}
+
+void BoardWindow::ShowBox(const BoxSpec& spec) {
+    // A copy: the window, and with it showBox_, may be gone when the box returns.
+    const ShowBoxFn show = showBox_;
+    show(this, spec);
+}
+
+void BoardWindow::AskExit() {
+    const ShowBoxFn show = showBox_;
+    const QPointer<BoardWindow> self(this);
+    const QMessageBox::StandardButton answer = show(this, ExitQuestionBox());
+    if (self && answer == QMessageBox::Yes) {
+        emit exitRequested();
+    }
+}
+
+int BoardWindow::localPlayer() const {
+    return player_->text().toInt();
+}
+
+void BoardWindow::setLocalPlayer(int player) {
+    player_->setText(QString::number(player));
+}
+
+ImageElement* BoardWindow::spaceArea(int space) const {
+    return match::IsSpace(space) ? spaces_[space] : nullptr;
+}
+
+ImageElement* BoardWindow::tokenImage(match::Token token) const {
+    return tokens_[static_cast<std::size_t>(token)];
+}
+
+void BoardWindow::placeToken(match::Token token, int space) {
+    if (const std::optional<match::Point> at = match::TokenPosition(token, space)) {
+        tokenImage(token)->move(ToPixels(*at));
+    }
+}
+
+void BoardWindow::drawCoinMarks() {
+    auto draw = [this](ImageElement* coin, bool bright) {
+        coin->setPicture(bright ? *yesCoin_ : *noCoin_);
+    };
+    for (int i = 0; i < kCoinIslandCount; ++i) {
+        draw(islandCoins_[0][i], marks.island[0][i]);
+        draw(islandCoins_[1][i], marks.island[1][i]);
+        draw(carriedCoins_[i], marks.carried[i]);
+        draw(storedCoins_[i], marks.stored[i]);
+        draw(enemyCoins_[i], marks.enemyStored[i]);
+    }
+}
+
+void BoardWindow::drawOffer() {
+    for (int s = 1; s <= match::kSpaceCount; ++s) {
+        const auto& outline = offer.outline[s];
+        if (ovals_[s]) {
+            ovals_[s]->setColour(FromBgr(static_cast<std::uint32_t>(outline[0])));
+        } else {
+            crosses_[s][0]->setColour(FromBgr(static_cast<std::uint32_t>(outline[0])));
+            crosses_[s][1]->setColour(FromBgr(static_cast<std::uint32_t>(outline[1])));
+        }
+        spaces_[s]->setEnabled(offer.enabled[s]);
+    }
+}
+
+void BoardWindow::setDie(bool enabled, bool yourTurn) {
+    die_->setPicture(yourTurn ? *yesTurn_ : *noTurn_);
+    die_->setEnabled(enabled);
+}
+
+bool BoardWindow::dieShowsYourTurn() const {
+    return die_->picture() == yesTurn_->picture();
+}
+
+bool BoardWindow::dieEnabled() const {
+    return die_->isEnabled();
+}
+
+void BoardWindow::setStatus(const QString& text) {
+    info_->setText(text);
+}
+
+QString BoardWindow::status() const {
+    return info_->text();
+}
+
+void BoardWindow::setStartMarkersVisible(bool visible) {
+    for (QWidget* marker : startMarkers_) {
+        marker->setVisible(visible);
+    }
+}
+
+void BoardWindow::appendChatLine(const QString& line) {
+    transcript_->moveCursor(QTextCursor::End);
+    transcript_->insertPlainText(line + QLatin1Char('\n'));
+    transcript_->moveCursor(QTextCursor::End);
+    transcript_->ensureCursorVisible();
+}
+
+void BoardWindow::setDataText(const QString& text) {
+    data_->setText(text);
+}
+
+QString BoardWindow::dataText() const {
+    return data_->text();
+}
+
+void BoardWindow::showEvent(QShowEvent* event) {
+    if (!centred_) {
+        centred_ = true;
+        CentreOnScreen(this);
+    }
+    QMainWindow::showEvent(event);
+}
+
+void BoardWindow::closeEvent(QCloseEvent* event) {
+    // The close box asks like File > Exit; the program closes the board at each game over
+    // without asking.
+    if (event->spontaneous()) {
+        event->ignore();
+        AskExit();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+}  // namespace kestrabay::ui

@@ -1,0 +1,114 @@
+// The board: the chart with its spaces, outlines and lanes, the tokens, the die, the coin
+// displays, the status line, the chat and the File menu. It draws the match state it owns; the
+// rules that change that state live in the rules core and the session.
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+
+#include "match/match_state.h"
+#include "match/targets.h"
+#include "ui/message_box.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTimer;
+
+namespace kestrabay::ui {
+
+class ImageElement;
+class LineElement;
+class ShapeElement;
+
+struct BoardTimings {
+    int turnStartMs = 5000;  // Timer2: the first turn after a load or a rematch
+    int blinkMs = 100;       // Timer1: the move targets blink
+};
+
+class BoardWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Creating the window is its load: the starting state, drawn, with Timer2 running.
+    explicit BoardWindow(BoardTimings timings = {}, ShowBoxFn showBox = ExecBox,
+                         QWidget* parent = nullptr);
+
+    match::MatchState state;
+    match::CoinMarks marks;
+    match::Offer offer;
+
+    int localPlayer() const;  // the number shown in `player`
+    void setLocalPlayer(int player);
+
+    // Moves the token's image to its place on `space`; a space where the token has no place
+    // (outside the board, or an island for the pirate) leaves it where it is.
+    void placeToken(match::Token token, int space);
+    void drawCoinMarks();
+    void drawOffer();
+    void setDie(bool enabled, bool yourTurn);
+    bool dieShowsYourTurn() const;
+    bool dieEnabled() const;
+    void setStatus(const QString& text);
+    QString status() const;
+    void setStartMarkersVisible(bool visible);
+    void appendChatLine(const QString& line);
+    void setDataText(const QString& text);
+    QString dataText() const;
+
+    QTimer* timer1() const { return timer1_; }
+    QTimer* timer2() const { return timer2_; }
+    QLineEdit* chatInput() const { return chatInput_; }         // Text1
+    QPlainTextEdit* transcript() const { return transcript_; }  // Text2
+    ImageElement* spaceArea(int space) const;                   // L1..L19
+    ImageElement* tokenImage(match::Token token) const;
+    ImageElement* die() const { return die_; }  // rollit
+
+signals:
+    void dieClicked();
+    void spaceClicked(int space);
+    void chatEntered();
+    void exitRequested();  // File > Exit (or the close box) answered Yes
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildChart(QWidget* surface);
+    void BuildCoins(QWidget* surface);
+    void BuildPanel(QWidget* surface);
+    void BuildMenu();
+    void ShowBox(const BoxSpec& spec);
+    void AskExit();
+
+    ShowBoxFn showBox_;
+    bool centred_ = false;
+
+    std::array<ImageElement*, match::kSpaceCount + 1> spaces_{};
+    std::array<ShapeElement*, match::kSpaceCount + 1> ovals_{};
+    std::array<std::array<LineElement*, 2>, match::kSpaceCount + 1> crosses_{};
+    std::array<ImageElement*, 3> tokens_{};
+
+    using CoinRow = std::array<ImageElement*, match::kCoinIslandCount>;
+    std::array<CoinRow, 2> islandCoins_{};
+    CoinRow carriedCoins_{};
+    CoinRow storedCoins_{};
+    CoinRow enemyCoins_{};
+
+    ImageElement* die_ = nullptr;
+    ImageElement* yesTurn_ = nullptr;
+    ImageElement* noTurn_ = nullptr;
+    ImageElement* yesCoin_ = nullptr;
+    ImageElement* noCoin_ = nullptr;
+    QLabel* info_ = nullptr;
+    QLabel* player_ = nullptr;
+    QLabel* data_ = nullptr;
+    std::array<QWidget*, 4> startMarkers_{};
+    QLineEdit* chatInput_ = nullptr;
+    QPlainTextEdit* transcript_ = nullptr;
+    QTimer* timer1_ = nullptr;
+    QTimer* timer2_ = nullptr;
+};
+
+}  // namespace kestrabay::ui

@@ -1,0 +1,176 @@
+#include "ui/connection_window.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+#include "ui/elements.h"
+#include "ui/units.h"
+
+namespace kestrabay::ui {
+namespace {
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+                        QRect geometry, const QString& tooltip) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setFont(SansSerifFont());
+    button->setToolTip(tooltip);
+    // Enter presses the focused button, as it does in a dialog.
+    button->setAutoDefault(true);
+    return button;
+}
+
+QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const QString& text, QRect geometry) {
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    box->setFont(SansSerifFont());
+    return box;
+}
+
+}  // namespace
+
+void CentreOnScreen(QWidget* window) {
+    if (const QScreen* screen = window->screen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
+
+ConnectionWindow::ConnectionWindow(ShowBoxFn showBox, QWidget* parent)
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      showBox_(std::move(showBox)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("     Kestrabay"));
+    setWindowIcon(ProgramIcon());
+    setFixedSize(TwipsRect(0, 0, 8250, 4725).size());
+
+    // Pictures first: everything else is drawn over them.
+    new ImageElement(this, QStringLiteral("Image1"), TwipsRect(-240, 240, 3735, 2910),
+                     ImageElement::Fit::Natural, LoadPicture(QStringLiteral("ship")));
+    new ImageElement(this, QStringLiteral("Image2"), TwipsRect(4680, 1680, 3390, 2940),
+                     ImageElement::Fit::Natural, LoadPicture(QStringLiteral("treasure_map")));
+
+    MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("IP of your friend:"),
+              TwipsRect(3240, 120, 1335, 255), Qt::white);
+    MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("(ex: 192.168.0.100)"),
+              TwipsRect(6480, 120, 1575, 255), Qt::white);
+    MakeLabel(this, QStringLiteral("Label4"), QStringLiteral("Port to use for TCP data:"),
+              TwipsRect(3240, 600, 1815, 255), Qt::white);
+    MakeLabel(this, QStringLiteral("Label5"), QStringLiteral("(default should be fine)"),
+              TwipsRect(6480, 600, 1695, 255), Qt::white);
+    status_ = MakeLabel(this, QStringLiteral("Label6"), QStringLiteral("No connection exists"),
+                        TwipsRect(240, 3360, 4335, 495), Qt::white, SansSerifFont(13.5),
+                        Qt::AlignHCenter | Qt::AlignTop, true);
+
+    address_ = MakeTextBox(this, QStringLiteral("Text2"), QStringLiteral("0.0.0.0"),
+                           TwipsRect(4560, 120, 1815, 285));
+    address_->setMaxLength(15);
+    address_->setToolTip(
+        QStringLiteral("Click the Help button if you do not know how to find your IP address."));
+    port_ = MakeTextBox(this, QStringLiteral("Text3"), QStringLiteral("1981"),
+                        TwipsRect(5160, 600, 1215, 285));
+
+    connect_ =
+        MakeButton(this, QStringLiteral("Command1"), QStringLiteral("&Connect"),
+                   TwipsRect(4080, 1200, 1095, 375),
+                   QStringLiteral("Another computer must be listening before you can connect!"));
+    listen_ = MakeButton(this, QStringLiteral("Command4"), QStringLiteral("&Listen..."),
+                         TwipsRect(5280, 1200, 1095, 375),
+                         QStringLiteral("Click here if you want to host a game"));
+    auto* help = MakeButton(
+        this, QStringLiteral("Command2"), QStringLiteral("&Help!"),
+        TwipsRect(6480, 1200, 1095, 375),
+        QStringLiteral("Click here for information about how to establish a network connection"));
+    auto* exit = MakeButton(this, QStringLiteral("Command3"), QStringLiteral("E&xit"),
+                            TwipsRect(1200, 4080, 1215, 375),
+                            QStringLiteral("Click here to leave Kestrabay"));
+    auto* rules = MakeButton(this, QStringLiteral("Command5"), QStringLiteral("How to &play"),
+                             TwipsRect(2520, 4080, 1215, 375),
+                             QStringLiteral("Information on the rules of the game."));
+
+    // Help and How to play stay out of the Tab order (their access keys still work), and a
+    // click on them leaves the focus, and so the address selection, where it is.
+    help->setFocusPolicy(Qt::NoFocus);
+    rules->setFocusPolicy(Qt::NoFocus);
+    setTabOrder(address_, port_);
+    setTabOrder(port_, connect_);
+    setTabOrder(connect_, listen_);
+    setTabOrder(listen_, exit);
+    address_->setFocus();
+
+    connect(connect_, &QPushButton::clicked, this, &ConnectionWindow::connectClicked);
+    connect(listen_, &QPushButton::clicked, this, &ConnectionWindow::listenClicked);
+    connect(exit, &QPushButton::clicked, this, &ConnectionWindow::exitRequested);
+    connect(help, &QPushButton::clicked, this, [this] { showBox_(this, NetworkHelpBox()); });
+    connect(rules, &QPushButton::clicked, this, [this] { showBox_(this, RulesBox()); });
+}
+
+void ConnectionWindow::setControlsEnabled(bool enabled) {
+    for (QWidget* w : {static_cast<QWidget*>(connect_), static_cast<QWidget*>(listen_),
+                       static_cast<QWidget*>(address_), static_cast<QWidget*>(port_)}) {
+        w->setEnabled(enabled);
+    }
+}
+
+void ConnectionWindow::SelectAddress() {
+    address_->setSelection(0, address_->text().length());
+}
+
+bool ConnectionWindow::event(QEvent* event) {
+    // Coming back to the window (a message box over it closed, another window moved away)
+    // selects the address again so that typing replaces it.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowUnblocked) {
+        SelectAddress();
+    }
+    return QWidget::event(event);
+}
+
+void ConnectionWindow::showEvent(QShowEvent* event) {
+    if (!centred_) {
+        centred_ = true;
+        CentreOnScreen(this);
+    }
+    SelectAddress();
+    QWidget::showEvent(event);
+}
+
+void ConnectionWindow::paintEvent(QPaintEvent* event) {
+    QPainter(this).fillRect(event->rect(), Qt::black);
+    // Controls repainting themselves (the caret and the letters typed into the address box, a
+    // button under the mouse) are not the window being uncovered: reselecting then would make
+    // every typed character replace the one before.
+    QRegion uncovered = event->region();
+    for (const QObject* child : children()) {
+        const auto* control = qobject_cast<const QLineEdit*>(child)
+                                  ? static_cast<const QWidget*>(child)
+                                  : qobject_cast<const QAbstractButton*>(child);
+        if (control && control->isVisible()) {
+            uncovered -= control->geometry();
+        }
+    }
+    if (uncovered.isEmpty()) {
+        return;
+    }
+    SelectAddress();
+}
+
+void ConnectionWindow::closeEvent(QCloseEvent* event) {
+    // The close box ends the program like Exit; a close by the program itself does not.
+    if (event->spontaneous()) {
+        emit exitRequested();
+    }
+    QWidget::closeEvent(event);
+}
+
+}  // namespace kestrabay::ui

@@ -1,0 +1,57 @@
+// The first window: the peer's address and port, Connect or Listen, help, rules and Exit.
+#pragma once
+
+#include <QWidget>
+
+#include "ui/message_box.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kestrabay::ui {
+
+class ImageElement;
+
+class ConnectionWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ConnectionWindow(ShowBoxFn showBox = ExecBox, QWidget* parent = nullptr);
+
+    QLineEdit* addressBox() const { return address_; }       // Text2
+    QLineEdit* portBox() const { return port_; }             // Text3
+    QPushButton* connectButton() const { return connect_; }  // Command1
+    QPushButton* listenButton() const { return listen_; }    // Command4
+    QLabel* statusLabel() const { return status_; }          // Label6
+
+    // Connect, Listen and the two boxes go together while an attempt is under way.
+    void setControlsEnabled(bool enabled);
+
+signals:
+    void connectClicked();
+    void listenClicked();
+    // Exit, or the close box: the owner ends the program.
+    void exitRequested();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void SelectAddress();
+
+    ShowBoxFn showBox_;
+    QLineEdit* address_ = nullptr;
+    QLineEdit* port_ = nullptr;
+    QPushButton* connect_ = nullptr;
+    QPushButton* listen_ = nullptr;
+    QLabel* status_ = nullptr;
+    bool centred_ = false;
+};
+
+// Centres a top-level window on its screen; used when a window is first shown.
+void CentreOnScreen(QWidget* window);
+
+}  // namespace kestrabay::ui

@@ -1,0 +1,38 @@
+// Modal message boxes, behind a function type so that a test can answer them.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+
+#include "match/moves.h"
+
+class QWidget;
+
+namespace kestrabay::ui {
+
+struct BoxSpec {
+    QString title;
+    QString text;
+    match::BoxIcon icon = match::BoxIcon::None;
+    bool yesNo = false;  // Yes and No with Yes the default; otherwise a single OK
+
+    friend bool operator==(const BoxSpec&, const BoxSpec&) = default;
+};
+
+using ShowBoxFn = std::function<QMessageBox::StandardButton(QWidget* parent, const BoxSpec& spec)>;
+
+// Shows the box modally over `parent` and returns the button pressed (No or OK when it is
+// closed otherwise). The parent may be deleted while the box is open, by a message from the
+// peer for example: the box then goes with it and NoButton is returned.
+QMessageBox::StandardButton ExecBox(QWidget* parent, const BoxSpec& spec);
+
+// The fixed boxes of the windows.
+BoxSpec NetworkHelpBox();
+BoxSpec RulesBox();
+BoxSpec AboutBox();
+BoxSpec DonateBox();
+BoxSpec ExitQuestionBox();
+
+}  // namespace kestrabay::ui

@@ -1,0 +1,309 @@
+#include "ui/session.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <chrono>
+#include <random>
+
+#include "link/messages.h"
+#include "match/roll.h"
+#include "ui/board_controller.h"
+#include "ui/connection_window.h"
+#include "ui/game_over_windows.h"
+
+namespace kestrabay::ui {
+namespace {
+
+const QString kNoConnection = QStringLiteral("No connection exists");
+const QString kAttempting = QStringLiteral("Attempting to make a connection");
+const QString kWaiting = QStringLiteral("Waiting for a connection");
+const QString kConnectedJoiner = QStringLiteral("Connected!");
+const QString kConnectedHost = QStringLiteral("Connected.");
+
+}  // namespace
+
+Session::Session(SessionOptions options, QObject* parent)
+    : QObject(parent), options_(std::move(options)), link_(new link::PeerLink(this)) {
+    link_->setConnectTimeout(options_.connectTimeoutMs);
+    connection_ = new ConnectionWindow(options_.showBox);
+    connect(connection_, &ConnectionWindow::connectClicked, this, &Session::onConnectClicked);
+    connect(connection_, &ConnectionWindow::listenClicked, this, &Session::onListenClicked);
+    connect(connection_, &ConnectionWindow::exitRequested, this, &Session::exitRequested);
+    connect(link_, &link::PeerLink::connected, this, &Session::onConnected);
+    connect(link_, &link::PeerLink::connectFailed, this, &Session::onConnectFailed);
+    connect(link_, &link::PeerLink::connectionLost, this, &Session::onConnectionLost);
+    connect(link_, &link::PeerLink::messageReceived, this, &Session::onMessage);
+}
+
+Session::~Session() {
+    link_->reset();
+    delete board_;
+    delete victory_;
+    delete defeat_;
+    delete connection_;
+}
+
+void Session::start() { connection_->show(); }
+
+QMessageBox::StandardButton Session::showBox(QWidget* parent, const BoxSpec& spec) {
+    return options_.showBox(parent, spec);
+}
+
+int Session::drawRaw() {
+    if (options_.drawRaw) {
+        return options_.drawRaw();
+    }
+    // Seeded from the clock before every roll.
+    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    std::mt19937_64 generator(static_cast<std::uint64_t>(now) ^ std::random_device{}());
+    return match::RawDraw(std::uniform_real_distribution<double>(0.0, 1.0)(generator));
+}
+
+void Session::sendToPeer(const std::string& message) {
+    emit messageSent(QString::fromUtf8(message.data(), qsizetype(message.size())));
+    link_->send(message);
+}
+
+BoardWindow* Session::boardForUse() {
+    if (!board_) {
+        board_ = new BoardWindow(options_.timings, options_.showBox);
+        controller_ = new BoardController(board_, this);
+        connect(board_, &BoardWindow::exitRequested, this, &Session::exitRequested);
+    }
+    return board_;
+}
+
+void Session::closeBoard() {
+    if (!board_) {
+        return;
+    }
+    BoardWindow* board = board_;
+    if (controller_) {
+        controller_->shutDown();
+    }
+    board_ = nullptr;
+    controller_ = nullptr;
+    board->hide();
+    // Later, not now: the closing may happen inside one of the board's own handlers.
+    board->deleteLater();
+}
+
+// A board that waits hidden behind a game-over window may have been handed the die by a state
+// that arrived after the match, or by its own turn start; a new match starts from scratch.
+void Session::discardHiddenBoard() {
+    if (board_ && !board_->isVisible()) {
+        closeBoard();
+    }
+}
+
+// ---- connecting ----
+
+bool Session::parsePort(quint16* port) {
+    bool ok = false;
+    const uint value = connection_->portBox()->text().trimmed().toUInt(&ok);
+    if (!ok || value < 1 || value > 65535) {
+        showBox(connection_, {QStringLiteral("Shiver me Timbers!"),
+                              QStringLiteral("The port must be a whole number from 1 to 65535."),
+                              match::BoxIcon::Exclamation, false});
+        return false;
+    }
+    *port = static_cast<quint16>(value);
+    return true;
+}
+
+void Session::onConnectClicked() {
+    if (connection_->addressBox()->text().isEmpty() || connection_->portBox()->text().isEmpty()) {
+        showBox(connection_,
+                {QStringLiteral("Shiver me Timbers!"),
+                 QStringLiteral("Please fill in the IP of your friend and the port you want to connect to."),
+                 match::BoxIcon::Critical, false});
+        return;
+    }
+    quint16 port = 0;
+    if (!parsePort(&port)) {
+        return;
+    }
+    connection_->statusLabel()->setText(kAttempting);
+    connection_->setControlsEnabled(false);
+    link_->connectTo(connection_->addressBox()->text().trimmed(), port);
+}
+
+void Session::onListenClicked() {
+    if (connection_->portBox()->text().isEmpty()) {
+        showBox(connection_, {QStringLiteral("Good Blimey!"),
+                              QStringLiteral("Please fill in the port you will listen on."),
+                              match::BoxIcon::Critical, false});
+        return;
+    }
+    quint16 port = 0;
+    if (!parsePort(&port)) {
+        return;
+    }
+    QString error;
+    if (!link_->listen(port, &error)) {
+        showBox(connection_, {QStringLiteral("Good Blimey!"),
+                              QStringLiteral("Cannot listen for a friend: %1  Try another port.").arg(error),
+                              match::BoxIcon::Exclamation, false});
+        return;
+    }
+    connection_->statusLabel()->setText(kWaiting);
+    connection_->setControlsEnabled(false);
+}
+
+void Session::onConnectFailed(const QString& reason) {
+    returnToIdle();
+    showBox(connection_,
+            {QStringLiteral("Shiver me Timbers!"),
+             QStringLiteral("No connection could be made.  %1").arg(reason), match::BoxIcon::Exclamation,
+             false});
+}
+
+void Session::onConnected(bool asHost) {
+    host_ = asHost;
+    rematchPending_ = false;
+    connection_->statusLabel()->setText(asHost ? kConnectedHost : kConnectedJoiner);
+    connection_->hide();
+    BoardWindow* board = boardForUse();
+    board->show();
+    board->setLocalPlayer(asHost ? 1 : 2);
+}
+
+void Session::onConnectionLost() {
+    // Whatever was up, the match cannot go on. Say so first, then start over.
+    QWidget* parent = nullptr;
+    if (board_ && board_->isVisible()) {
+        parent = board_;
+    } else if (victory_ && victory_->isVisible()) {
+        parent = victory_;
+    } else if (defeat_ && defeat_->isVisible()) {
+        parent = defeat_;
+    }
+    // The board stops now, so nothing moves behind the box.
+    if (controller_) {
+        controller_->shutDown();
+    }
+    showBox(parent, {QStringLiteral("Abandon ship!"),
+                     QStringLiteral("Your opponent is gone: the connection was lost.  "
+                                    "Set up a new game to play again."),
+                     match::BoxIcon::Exclamation, false});
+    returnToIdle();
+}
+
+void Session::returnToIdle() {
+    link_->reset();
+    closeBoard();
+    hideGameOverWindows();
+    rematchPending_ = false;
+    connection_->statusLabel()->setText(kNoConnection);
+    connection_->setControlsEnabled(true);
+    connection_->show();
+    connection_->activateWindow();
+}
+
+// ---- what arrives ----
+
+void Session::onMessage(const std::string& message) {
+    if (message == link::kRematchMessage) {
+        acceptRematch();
+        return;
+    }
+    rematchPending_ = false;
+    BoardWindow* board = boardForUse();
+    Q_UNUSED(board);
+    controller_->applyPeerMessage(message);
+}
+
+void Session::acceptRematch() {
+    hideGameOverWindows();
+    if (rematchPending_ && board_ && board_->isVisible()) {
+        // Both asked at once: the copy that listened plays first.
+        rematchPending_ = false;
+        if (!host_) {
+            board_->setLocalPlayer(2);
+            if (board_->dieEnabled() && !(controller_ && controller_->isRolling())) {
+                board_->setDie(false, false);
+            }
+        }
+        return;
+    }
+    discardHiddenBoard();
+    BoardWindow* board = boardForUse();
+    board->show();
+    board->setLocalPlayer(2);
+}
+
+void Session::acceptRematchWithinBoard() {
+    hideGameOverWindows();
+    if (board_) {
+        board_->setLocalPlayer(2);
+    }
+}
+
+// ---- the end of a match ----
+
+void Session::declareVictory(const QString& winner) {
+    rematchPending_ = false;
+    closeBoard();
+    VictoryWindow* window = ensureVictoryWindow();
+    window->setWinner(winner);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    sendToPeer(std::string(link::kLoserMessage));
+}
+
+void Session::showDefeat() {
+    rematchPending_ = false;
+    closeBoard();
+    DefeatWindow* window = ensureDefeatWindow();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void Session::onRematchClicked(QWidget* gameOverWindow) {
+    if (!link_->isConnected()) {
+        onConnectionLost();
+        return;
+    }
+    discardHiddenBoard();
+    BoardWindow* board = boardForUse();
+    board->setStartMarkersVisible(true);
+    board->timer2()->start();
+    board->show();
+    gameOverWindow->hide();
+    rematchPending_ = true;
+    sendToPeer(std::string(link::kRematchMessage));
+}
+
+void Session::hideGameOverWindows() {
+    if (victory_) {
+        victory_->hide();
+    }
+    if (defeat_) {
+        defeat_->hide();
+    }
+}
+
+VictoryWindow* Session::ensureVictoryWindow() {
+    if (!victory_) {
+        victory_ = new VictoryWindow();
+        connect(victory_, &VictoryWindow::rematchClicked, this, [this] { onRematchClicked(victory_); });
+        connect(victory_, &VictoryWindow::exitRequested, this, &Session::exitRequested);
+    }
+    return victory_;
+}
+
+DefeatWindow* Session::ensureDefeatWindow() {
+    if (!defeat_) {
+        defeat_ = new DefeatWindow();
+        connect(defeat_, &DefeatWindow::rematchClicked, this, [this] { onRematchClicked(defeat_); });
+        connect(defeat_, &DefeatWindow::exitRequested, this, &Session::exitRequested);
+    }
+    return defeat_;
+}
+
+}  // namespace kestrabay::ui

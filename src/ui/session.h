@@ -1,0 +1,99 @@
+// One copy of the game: its windows, its connection to the other copy, and the glue between
+// them. Nothing here is global, so two copies can play each other inside one process.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <string>
+
+#include "link/peer_link.h"
+#include "ui/board_controller.h"
+#include "ui/board_window.h"
+#include "ui/connection_window.h"
+#include "ui/game_over_windows.h"
+#include "ui/message_box.h"
+
+namespace kestrabay::ui {
+
+
+
+struct SessionOptions {
+    BoardTimings timings;
+    int pauseRounds = 10000;        // the roll's pause, in rounds of event processing
+    std::function<int()> drawRaw;   // the raw die draw 1..8; empty: a clock-seeded generator
+    ShowBoxFn showBox = ExecBox;
+    int connectTimeoutMs = 10000;
+};
+
+class Session : public QObject {
+    Q_OBJECT
+public:
+    explicit Session(SessionOptions options = {}, QObject* parent = nullptr);
+    ~Session() override;
+
+    // Shows the connection window: the program's first and only window at start.
+    void start();
+
+    ConnectionWindow* connectionWindow() const { return connection_; }
+    BoardWindow* board() const { return board_; }
+    BoardController* controller() const { return controller_; }
+    VictoryWindow* victoryWindow() const { return victory_; }
+    DefeatWindow* defeatWindow() const { return defeat_; }
+    link::PeerLink* peerLink() const { return link_; }
+    const SessionOptions& options() const { return options_; }
+
+    // The board window, created hidden in its starting state when there is none.
+    BoardWindow* boardForUse();
+
+    // Sends one whole message to the other copy.
+    void sendToPeer(const std::string& message);
+
+    // A fresh raw die draw, 1..8.
+    int drawRaw();
+
+    QMessageBox::StandardButton showBox(QWidget* parent, const BoxSpec& spec);
+
+    // The winning move: the board goes, the victory window comes, the peer learns it lost.
+    void declareVictory(const QString& winner);
+    // The peer won: the board goes, the defeat window comes.
+    void showDefeat();
+    // The rematch request that arrived with more text after it: no board is shown.
+    void acceptRematchWithinBoard();
+
+signals:
+    void exitRequested();
+    // Every message this copy sends, for whoever watches the wire.
+    void messageSent(const QString& message);
+
+private:
+    void onConnectClicked();
+    void onListenClicked();
+    void onConnected(bool asHost);
+    void onConnectFailed(const QString& reason);
+    void onConnectionLost();
+    void onMessage(const std::string& message);
+    void onRematchClicked(QWidget* gameOverWindow);
+    void acceptRematch();
+    void closeBoard();
+    void discardHiddenBoard();
+    void returnToIdle();
+    bool parsePort(quint16* port);
+    void hideGameOverWindows();
+    VictoryWindow* ensureVictoryWindow();
+    DefeatWindow* ensureDefeatWindow();
+
+    SessionOptions options_;
+    link::PeerLink* link_ = nullptr;
+    QPointer<ConnectionWindow> connection_;
+    QPointer<BoardWindow> board_;
+    QPointer<BoardController> controller_;
+    QPointer<VictoryWindow> victory_;
+    QPointer<DefeatWindow> defeat_;
+    bool host_ = false;
+    // This copy asked for a rematch and has heard nothing from the peer since.
+    bool rematchPending_ = false;
+};
+
+}  // namespace kestrabay::ui

@@ -1,0 +1,107 @@
+#include "play_fixture.h"
+
+namespace play {
+
+Copy::Copy(int pauseRounds, bool real) : realBoxes(real) {
+    kestrabay::ui::SessionOptions options;
+    options.timings.turnStartMs = 30;
+    options.timings.blinkMs = 5;
+    options.pauseRounds = pauseRounds;
+    options.connectTimeoutMs = 3000;
+    options.drawRaw = [this] {
+        if (dice.empty()) {
+            qWarning("the die was rolled with no draw queued");
+            return 1;
+        }
+        const int raw = dice.front();
+        dice.pop_front();
+        return raw;
+    };
+    options.showBox = [this](QWidget* parent, const BoxSpec& spec) {
+        boxes.push_back(spec);
+        if (duringBox) {
+            duringBox();
+        }
+        return realBoxes ? kestrabay::ui::ExecBox(parent, spec) : answer;
+    };
+    session = std::make_unique<Session>(options);
+    QObject::connect(session.get(), &Session::messageSent,
+                     [this](const QString& message) { sent << message; });
+    QObject::connect(session.get(), &Session::exitRequested, [this] { exitRequested = true; });
+    session->start();
+}
+
+quint16 FreePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+bool Connect(Copy& host, Copy& joiner) {
+    const QString port = QString::number(FreePort());
+    auto* hostWindow = host.session->connectionWindow();
+    hostWindow->portBox()->setText(port);
+    QTest::mouseClick(hostWindow->listenButton(), Qt::LeftButton);
+    auto* joinWindow = joiner.session->connectionWindow();
+    joinWindow->addressBox()->setText(QStringLiteral("127.0.0.1"));
+    joinWindow->portBox()->setText(port);
+    QTest::mouseClick(joinWindow->connectButton(), Qt::LeftButton);
+    return QTest::qWaitFor([&] {
+        return host.board() && joiner.board() && host.board()->isVisible() &&
+               joiner.board()->isVisible();
+    });
+}
+
+bool WaitForTurnStart(Copy& a, Copy& b) {
+    return QTest::qWaitFor([&] {
+        return a.board() && b.board() && !a.board()->timer2()->isActive() &&
+               !b.board()->timer2()->isActive() &&
+               a.board()->status().startsWith(QStringLiteral("It's player"));
+    });
+}
+
+bool Roll(Copy& copy, int face) {
+    (void)QTest::qWaitFor([&] { return copy.board() && copy.board()->dieEnabled(); });
+    auto* die = copy.boardChild("rollit");
+    if (!die || !die->isEnabled() || !copy.board()->dieShowsYourTurn()) {
+        qWarning("the die is not ours to roll");
+        return false;
+    }
+    copy.dice.push_back(face);  // faces 1..4 are their own raw draws
+    QTest::mouseClick(die, Qt::LeftButton);
+    return !copy.board() || !copy.session->controller()->isRolling();
+}
+
+bool ClickSpace(Copy& copy, int space) {
+    const QString name = QStringLiteral("L%1").arg(space);
+    if (!QTest::qWaitFor([&] {
+            auto* area = copy.boardChild(name);
+            return area && area->isEnabled();
+        })) {
+        qWarning("space %d is not offered", space);
+        return false;
+    }
+    QTest::mouseClick(copy.boardChild(name), Qt::LeftButton, {}, QPoint(2, 2));
+    return true;
+}
+
+bool InStep(const Copy& a, const Copy& b) {
+    if (!a.board() || !b.board()) {
+        return false;
+    }
+    const auto& sa = a.board()->state;
+    const auto& sb = b.board()->state;
+    if (sa.player1Space != sb.player1Space || sa.player2Space != sb.player2Space ||
+        sa.pirateSpace != sb.pirateSpace || sa.currentPlayer != sb.currentPlayer ||
+        sa.coinStates != sb.coinStates) {
+        return false;
+    }
+    for (const char* token : {"player1", "player2", "pirate"}) {
+        if (a.boardChild(token)->geometry() != b.boardChild(token)->geometry()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace play

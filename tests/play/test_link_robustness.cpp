@@ -1,0 +1,250 @@
+// One copy against a raw socket that plays the peer: malformed, coalesced and split messages,
+// and messages that arrive while a handler waits in a nested event loop.
+#include "play_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTcpSocket>
+
+using namespace play;
+
+namespace {
+
+const QByteArray kStart =
+    "<DATA>*12*12*10*1*It's player 1's turn.  Roll the dice.*1*1*1*1*1*1*1*1*1*1*09:15:00";
+const QByteArray kYourMove =
+    "<DATA>*5*12*10*2*It's player 2's turn.  Roll the dice.*1*1*1*1*1*1*1*1*1*1*09:15:00";
+
+}  // namespace
+
+class LinkRobustnessTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { join(20); }
+    void cleanup() {
+        raw.reset();
+        host.reset();
+        server.reset();
+    }
+
+    void malformedMessagesChangeNothing_data() {
+        QTest::addColumn<QByteArray>("chunk");
+        const QByteArray status = "*It's player 1's turn.  Roll the dice.";
+        QTest::newRow("ship off the board") << "<DATA>*0*12*10*1" + status + "*1*1*1*1*1*1*1*1*1*1*t";
+        QTest::newRow("ship 20") << "<DATA>*20*12*10*1" + status + "*1*1*1*1*1*1*1*1*1*1*t";
+        QTest::newRow("pirate on an island") << "<DATA>*5*12*12*1" + status + "*1*1*1*1*1*1*1*1*1*1*t";
+        QTest::newRow("player 3") << "<DATA>*5*12*10*3" + status + "*1*1*1*1*1*1*1*1*1*1*t";
+        QTest::newRow("coin 4") << "<DATA>*5*12*10*1" + status + "*1*1*1*4*1*1*1*1*1*1*t";
+        QTest::newRow("not a number") << "<DATA>*5x*12*10*1" + status + "*1*1*1*1*1*1*1*1*1*1*t";
+        QTest::newRow("negative") << "<DATA>*-5*12*10*1" + status + "*1*1*1*1*1*1*1*1*1*1*t";
+        QTest::newRow("too few fields") << QByteArray("<DATA>*5*12*10*1") + status + "*1*1*1";
+        QTest::newRow("lower-case tag") << "<data>*5*12*10*1" + status + "*1*1*1*1*1*1*1*1*1*1*t";
+        QTest::newRow("no tag") << QByteArray("hello there");
+        QTest::newRow("dice without a face") << QByteArray("<DICE>");
+        QTest::newRow("chat without a line") << QByteArray("<TXTMSG>");
+        QTest::newRow("binary") << QByteArray("\x00\xff\xfe<\x01*", 6);
+    }
+    void malformedMessagesChangeNothing() {
+        QFETCH(QByteArray, chunk);
+        const auto before = host->board()->state;
+        const QString status = host->board()->status();
+        raw->write(chunk);
+        raw->flush();
+        // A chat line sent afterwards shows that everything before it has been handled.
+        raw->write("<TXTMSG>*<Player2> done");
+        raw->flush();
+        QTRY_VERIFY(host->board()->transcript()->toPlainText().contains("<Player2> done"));
+        QCOMPARE(host->board()->state, before);
+        QCOMPARE(host->board()->status(), status);
+        QVERIFY(!host->board()->dieEnabled());
+        QVERIFY(host->board()->isVisible());
+        QCOMPARE(host->board()->transcript()->toPlainText(), QString("<Player2> done\n"));
+    }
+
+    void validStateAfterJunkIsApplied() {
+        raw->write("junk before " + kYourMove);
+        raw->flush();
+        QTRY_VERIFY(host->board()->dieEnabled());
+        QCOMPARE(int(host->board()->state.player1Space), 5);
+        QCOMPARE(host->board()->status(), QString("It's player 2's turn.  Roll the dice."));
+        QCOMPARE(host->boardChild("player1")->pos(),
+                 host->boardChild("L5")->geometry().bottomLeft() - QPoint(0, host->boardChild("player1")->height() - 1));
+    }
+
+    void defeatAndStateInOneRead() {
+        raw->write("<LOSER!>" + kStart);
+        raw->flush();
+        QTRY_VERIFY(host->session->defeatWindow() && host->session->defeatWindow()->isVisible());
+        QTRY_VERIFY(host->board() && host->board()->dieEnabled());
+        QVERIFY(!host->board()->isVisible());
+        QCOMPARE(host->board()->state, kestrabay::match::MatchState{});
+    }
+
+    void rollThenNoticeInOneRead() {
+        raw->write("<DICE>*2<BLCK>");
+        raw->flush();
+        QTRY_VERIFY(host->board()->dieEnabled());
+        QCOMPARE(host->board()->status(), QString("Player 1 is blocked in by the pirate.  Roll the dice."));
+        raw->write("<DICE>*3" + kYourMove);
+        raw->flush();
+        QTRY_COMPARE(int(host->board()->state.player1Space), 5);
+        QCOMPARE(host->board()->status(), QString("It's player 2's turn.  Roll the dice."));
+    }
+
+    void stateSplitAcrossReads() {
+        raw->write(kYourMove.left(30));
+        raw->flush();
+        QTest::qWait(100);
+        QCOMPARE(int(host->board()->state.player1Space), 12);
+        QVERIFY(!host->board()->dieEnabled());
+        raw->write(kYourMove.mid(30));
+        raw->flush();
+        QTRY_COMPARE(int(host->board()->state.player1Space), 5);
+        QVERIFY(host->board()->dieEnabled());
+    }
+
+    // Chat text that looks like messages stays chat; markup shows literally.
+    void chatWithTagTextStaysChat() {
+        raw->write("<TXTMSG>*<Player2> look <BLCK> and <DATA>*1*2*3 <b>hi</b>");
+        raw->flush();
+        QTRY_COMPARE(host->board()->transcript()->toPlainText(), QString("<Player2> look <BLCK> and <DATA>\n"));
+        QTest::qWait(50);
+        QVERIFY(!host->board()->dieEnabled());
+        QCOMPARE(int(host->board()->state.currentPlayer), 1);
+        raw->write("<TXTMSG>*<Player2> <b>bold</b> &amp; ☠ ß");
+        raw->flush();
+        QTRY_VERIFY(host->board()->transcript()->toPlainText().endsWith("<Player2> <b>bold</b> &amp; ☠ ß\n"));
+    }
+
+    // The same message twice is applied twice.
+    void repeatedMessagesAreAppliedAgain() {
+        for (int i = 0; i < 2; ++i) {
+            raw->write("<TXTMSG>*<Player2> same");
+            raw->flush();
+            QTRY_COMPARE(host->board()->transcript()->toPlainText().count("<Player2> same"), i + 1);
+        }
+        raw->write("<BLCK>");
+        raw->flush();
+        QTRY_VERIFY(host->board()->dieEnabled());
+        QVERIFY(Roll(*host, 2));
+        QVERIFY(!host->board()->dieEnabled());
+        raw->write("<BLCK>");
+        raw->flush();
+        QTRY_VERIFY(host->board()->dieEnabled());
+    }
+
+    // The peer's defeat notice arrives while this copy's roll waits in its pause.
+    void defeatDuringTheRollPause() {
+        join(200000);
+        raw->write("<BLCK>");
+        raw->flush();
+        QTRY_VERIFY(host->board()->dieEnabled());
+        raw->write("<LOSER!>");
+        raw->flush();
+        QPointer<BoardWindow> board = host->board();
+        host->board()->state.pirateSpace = 11;  // a finished roll would report a blockade
+        QVERIFY(Roll(*host, 2));
+        QVERIFY(host->session->defeatWindow() && host->session->defeatWindow()->isVisible());
+        QCOMPARE(host->sent, QStringList({"<DICE>*2"}));  // nothing after the pause
+        QTRY_VERIFY(!board);
+    }
+
+    // A state and then a defeat arrive while a refusal box is open.
+    void messagesWhileARefusalIsOpen() {
+        raw->write("<DATA>*12*5*10*2*It's player 2's turn.  Roll the dice.*1*1*1*1*1*1*1*1*1*1*t");
+        raw->flush();
+        QTRY_VERIFY(host->board()->dieEnabled());
+        QVERIFY(Roll(*host, 1));
+        host->duringBox = [this] {
+            raw->write("<DATA>*4*5*10*1*It's player 1's turn.  Roll the dice.*1*1*1*1*1*1*1*1*1*1*t");
+            raw->flush();
+            QTRY_VERIFY(host->board()->state.player1Space == 4);
+        };
+        QVERIFY(ClickSpace(*host, 10));  // onto the pirate: refused
+        QCOMPARE(host->boxes.size(), std::size_t{1});
+        QVERIFY(host->board()->timer1()->isActive());
+        host->duringBox = [this] {
+            raw->write("<LOSER!>");
+            raw->flush();
+            QTRY_VERIFY(!host->board());
+        };
+        QVERIFY(ClickSpace(*host, 10));
+        QVERIFY(host->session->defeatWindow()->isVisible());
+        QVERIFY(!host->board());
+    }
+
+    // A real modal box is open on this copy: ticks and the peer's messages still go through.
+    void realBoxDoesNotHoldUpThePeer() {
+        raw->write(kYourMove);
+        raw->flush();
+        QVERIFY(Roll(*host, 2));  // the targets blink on while the box is up
+        host->realBoxes = true;
+        bool sawChat = false;
+        bool sawTurn = false;
+        QTimer poll;
+        QElapsedTimer clock;
+        clock.start();
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) {
+                return;
+            }
+            if (clock.elapsed() > 5000) {
+                box->close();  // give up; the checks below then fail
+                return;
+            }
+            if (!sawChat) {
+                raw->write("<TXTMSG>*<Player2> while you read");
+                raw->flush();
+                sawChat = true;
+                return;
+            }
+            if (host->board()->transcript()->toPlainText().contains("while you read") &&
+                host->board()->offer.enabled[11]) {
+                sawTurn = true;
+                box->close();
+            }
+        });
+        poll.start(20);
+        host->board()->findChild<QAction*>("mnuabout")->trigger();
+        poll.stop();
+        QVERIFY(sawTurn);
+        QCOMPARE(host->boxes.back().title, QString("What an amazing human being!"));
+    }
+
+    void lostPeerDuringTheMatch() {
+        raw->abort();
+        QTRY_VERIFY(host->session->connectionWindow()->isVisible());
+        QVERIFY(!host->board());
+        QCOMPARE(host->boxes.back().title, QString("Abandon ship!"));
+    }
+
+private:
+    // The copy joins a raw peer that listens, so it plays player 2 and waits for the turn.
+    void join(int pauseRounds) {
+        raw.reset();
+        host.reset();
+        server = std::make_unique<QTcpServer>();
+        QVERIFY(server->listen(QHostAddress::LocalHost, 0));
+        host = std::make_unique<Copy>(pauseRounds);
+        auto* window = host->session->connectionWindow();
+        window->addressBox()->setText("127.0.0.1");
+        window->portBox()->setText(QString::number(server->serverPort()));
+        QTest::mouseClick(window->connectButton(), Qt::LeftButton);
+        QVERIFY(server->waitForNewConnection(3000));
+        raw.reset(server->nextPendingConnection());
+        raw->setParent(nullptr);
+        QTRY_VERIFY(host->board() && host->board()->isVisible());
+        QCOMPARE(host->local(), 2);
+        QTRY_VERIFY(!host->board()->timer2()->isActive());
+        QVERIFY(!host->board()->dieEnabled());
+    }
+
+    std::unique_ptr<Copy> host;  // the copy under test
+    std::unique_ptr<QTcpSocket> raw;
+    std::unique_ptr<QTcpServer> server;
+};
+
+QTEST_MAIN(LinkRobustnessTest)
+#include "test_link_robustness.moc"

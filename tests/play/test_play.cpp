@@ -1,0 +1,343 @@
+// Two copies play whole matches against each other over loopback TCP, through their widgets.
+#include "play_fixture.h"
+
+#include <QPlainTextEdit>
+
+using namespace play;
+using kestrabay::match::CoinState;
+
+namespace {
+
+// One turn each: the mover rolls and clicks, the other rolls a 1 and stays on its space.
+bool Turn(Copy& mover, int face, int target) {
+    return Roll(mover, face) && ClickSpace(mover, target);
+}
+
+QPushButton* Button(QWidget* window, const char* name) {
+    return window ? window->findChild<QPushButton*>(name) : nullptr;
+}
+
+}  // namespace
+
+class PlayTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        host = std::make_unique<Copy>();
+        joiner = std::make_unique<Copy>();
+        QVERIFY(Connect(*host, *joiner));
+    }
+    void cleanup() {
+        joiner.reset();
+        host.reset();
+    }
+
+    void connectionGivesPlayerNumbers() {
+        QCOMPARE(host->local(), 1);
+        QCOMPARE(joiner->local(), 2);
+        QVERIFY(!host->session->connectionWindow()->isVisible());
+        QCOMPARE(host->session->connectionWindow()->statusLabel()->text(), QString("Connected."));
+        QCOMPARE(joiner->session->connectionWindow()->statusLabel()->text(), QString("Connected!"));
+        QVERIFY(!host->board()->dieEnabled());
+        QVERIFY(WaitForTurnStart(*host, *joiner));
+        QVERIFY(host->board()->dieEnabled() && host->board()->dieShowsYourTurn());
+        QVERIFY(!joiner->board()->dieEnabled());
+        const QString status = "It's player 1's turn.  Please roll the dice.";
+        QCOMPARE(host->board()->status(), status);
+        QCOMPARE(joiner->board()->status(), status);
+        QVERIFY(!joiner->boardChild("Label11")->isVisible());
+    }
+
+    // Player 1 sails to all five islands and home; player 2 stays on Saseno. Both copies agree
+    // after every move. Then the loser asks for a rematch.
+    void wholeMatchThenRematchFromDefeat() {
+        QVERIFY(WaitForTurnStart(*host, *joiner));
+        const int route[][2] = {{3, 6}, {1, 2}, {3, 4}, {1, 1}, {3, 9}, {1, 8},
+                                {3, 14}, {1, 18}, {3, 16}, {1, 19}, {3, 11}};
+        for (const auto& step : route) {
+            QVERIFY(Turn(*host, step[0], step[1]));
+            QTRY_VERIFY(InStep(*host, *joiner));
+            QCOMPARE(int(joiner->board()->state.player1Space), step[1]);
+            QCOMPARE(joiner->board()->status(), QString("It's player 2's turn.  Roll the dice."));
+            QVERIFY(Turn(*joiner, 1, 12));
+            QTRY_VERIFY(InStep(*host, *joiner));
+            QTRY_VERIFY(host->board()->dieEnabled());
+        }
+        // All five carried, shown in the owner's row and faded on the islands in both copies.
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(joiner->board()->state.coinStates[2 * i], CoinState::Carried);
+            QVERIFY(host->board()->marks.carried[i]);
+            QVERIFY(!joiner->board()->marks.carried[i]);
+            QVERIFY(!joiner->board()->marks.island[0][i]);
+        }
+        host->sent.clear();
+        QVERIFY(Turn(*host, 1, 12));
+
+        QTRY_VERIFY(host->session->victoryWindow() && host->session->victoryWindow()->isVisible());
+        QTRY_VERIFY(joiner->session->defeatWindow() && joiner->session->defeatWindow()->isVisible());
+        QCOMPARE(host->session->victoryWindow()->findChild<QLabel*>("Label5")->text(), QString("1"));
+        // The roll, the defeat notice, then the fresh board's starting state.
+        QCOMPARE(host->sent.size(), 3);
+        QCOMPARE(host->sent[0], QString("<DICE>*1"));
+        QCOMPARE(host->sent[1], QString("<LOSER!>"));
+        const QString start =
+            "<DATA>*12*12*10*1*It's player 1's turn.  Roll the dice.*1*1*1*1*1*1*1*1*1*1*";
+        QVERIFY(host->sent[2].startsWith(start));
+        QVERIFY(QTime::fromString(host->sent[2].mid(start.size()), "HH:mm:ss").isValid());
+        // Both hold a hidden board in the starting state behind their game-over windows.
+        QTRY_VERIFY(joiner->board() && joiner->board()->state.pirateSpace == 10);
+        QVERIFY(!host->board()->isVisible() && !joiner->board()->isVisible());
+        QCOMPARE(host->board()->state, kestrabay::match::MatchState{});
+        // The winner's hidden board starts its turn as player 1 while nobody looks.
+        QTRY_VERIFY(!host->board()->timer2()->isActive());
+
+        QTest::mouseClick(Button(joiner->session->defeatWindow(), "Command2"), Qt::LeftButton);
+        QTRY_VERIFY(host->board() && host->board()->isVisible());
+        QVERIFY(!host->session->victoryWindow()->isVisible());
+        QVERIFY(!joiner->session->defeatWindow()->isVisible());
+        QCOMPARE(joiner->local(), 1);
+        QCOMPARE(host->local(), 2);
+        QVERIFY(joiner->boardChild("Label12")->isVisible());
+        QVERIFY(WaitForTurnStart(*host, *joiner));
+        QVERIFY(joiner->board()->dieEnabled());
+        QVERIFY(!host->board()->dieEnabled());
+        // The new player 1 moves; the other copy follows.
+        QVERIFY(Turn(*joiner, 2, 7));
+        QTRY_VERIFY(InStep(*host, *joiner));
+        QTRY_VERIFY(host->board()->dieEnabled());
+    }
+
+    void rematchFromVictorySideAndCrossingRequests() {
+        QVERIFY(WaitForTurnStart(*host, *joiner));
+        // Let player 2 win quickly: it already carries four stored coins in both copies.
+        for (auto* copy : {host.get(), joiner.get()}) {
+            auto& state = copy->board()->state;
+            for (int i = 0; i < 4; ++i) state.coinStates[2 * i + 1] = CoinState::Stored;
+            state.coinStates[9] = CoinState::Carried;
+            state.player2Space = 11;
+        }
+        joiner->board()->state.coinsStored = 4;
+        QVERIFY(Turn(*host, 1, 12));
+        QVERIFY(Turn(*joiner, 1, 12));
+        QTRY_VERIFY(joiner->session->victoryWindow() && joiner->session->victoryWindow()->isVisible());
+        QCOMPARE(joiner->session->victoryWindow()->findChild<QLabel*>("Label5")->text(), QString("2"));
+        QTRY_VERIFY(host->session->defeatWindow() && host->session->defeatWindow()->isVisible());
+
+        // Both press Rematch before either request can arrive.
+        Button(host->session->defeatWindow(), "Command2")->click();
+        Button(joiner->session->victoryWindow(), "Command2")->click();
+        QTRY_VERIFY(joiner->local() == 2);
+        QCOMPARE(host->local(), 1);
+        QVERIFY(WaitForTurnStart(*host, *joiner));
+        QVERIFY(host->board()->dieEnabled());
+        QVERIFY(!joiner->board()->dieEnabled());
+        QVERIFY(Turn(*host, 3, 16));
+        QTRY_VERIFY(InStep(*host, *joiner));
+
+        // A second match ends the same way and shows the same windows again.
+        for (auto* copy : {host.get(), joiner.get()}) {
+            auto& state = copy->board()->state;
+            for (int i = 0; i < 4; ++i) state.coinStates[2 * i] = CoinState::Stored;
+            state.coinStates[8] = CoinState::Carried;
+        }
+        host->board()->state.coinsStored = 4;
+        QVERIFY(Turn(*joiner, 1, 12));
+        QTRY_VERIFY(host->board()->dieEnabled());
+        auto* firstDefeat = host->session->defeatWindow();
+        QVERIFY(Turn(*host, 3, 12));
+        QTRY_VERIFY(host->session->victoryWindow() && host->session->victoryWindow()->isVisible());
+        QCOMPARE(host->session->victoryWindow()->findChild<QLabel*>("Label5")->text(), QString("1"));
+        QTRY_VERIFY(joiner->session->defeatWindow() && joiner->session->defeatWindow()->isVisible());
+        QCOMPARE(host->session->defeatWindow(), firstDefeat);
+
+        // Rematch from the victory window: the winner becomes player 1 again.
+        QTest::mouseClick(Button(host->session->victoryWindow(), "Command2"), Qt::LeftButton);
+        QTRY_VERIFY(joiner->board() && joiner->board()->isVisible());
+        QCOMPARE(host->local(), 1);
+        QCOMPARE(joiner->local(), 2);
+        QVERIFY(WaitForTurnStart(*host, *joiner));
+        QVERIFY(host->board()->dieEnabled());
+        QVERIFY(!joiner->board()->dieEnabled());
+    }
+
+    // Both ships carry their Orcades coin on space 6; the skull sends the pirate there.
+    void skullRaidsBothShips() {
+        QVERIFY(WaitForTurnStart(*host, *joiner));
+        const int moves[][2] = {{3, 6}, {3, 6}, {1, 2}, {1, 2}, {1, 6}, {1, 6}};
+        bool hostTurn = true;
+        for (const auto& m : moves) {
+            Copy& mover = hostTurn ? *host : *joiner;
+            QTRY_VERIFY(mover.board()->dieEnabled());
+            QVERIFY(Turn(mover, m[0], m[1]));
+            hostTurn = !hostTurn;
+        }
+        QTRY_VERIFY(InStep(*host, *joiner));
+        QCOMPARE(host->board()->state.coinStates[0], CoinState::Carried);
+        QCOMPARE(host->board()->state.coinStates[1], CoinState::Carried);
+        QTRY_VERIFY(host->board()->dieEnabled());
+        QVERIFY(Roll(*host, 4));
+        QCOMPARE(host->board()->status(), QString("Player 1 rolled the skull.  Move the pirate up to 3 spaces!"));
+        QTRY_COMPARE(joiner->board()->status(),
+                     QString("Opponent rolled the skull.  They can move the pirate up to 3 spaces!"));
+        QVERIFY(ClickSpace(*host, 6));
+        QTRY_VERIFY(InStep(*host, *joiner));
+        for (auto* copy : {host.get(), joiner.get()}) {
+            QCOMPARE(copy->board()->state.coinStates[0], CoinState::OnIsland);
+            QCOMPARE(copy->board()->state.coinStates[1], CoinState::OnIsland);
+            QVERIFY(copy->board()->marks.island[0][0] && copy->board()->marks.island[1][0]);
+            QVERIFY(!copy->board()->marks.carried[0]);
+        }
+        QVERIFY(joiner->board()->dieEnabled());
+    }
+
+    // The pirate holds Saseno's entrance: both ships on Saseno lose their rolls until a skull.
+    void blockedInTurns() {
+        QVERIFY(WaitForTurnStart(*host, *joiner));
+        QVERIFY(Roll(*host, 4));
+        QVERIFY(ClickSpace(*host, 7));
+        QTRY_VERIFY(joiner->board()->dieEnabled());
+        QVERIFY(Turn(*joiner, 1, 12));
+        QTRY_VERIFY(host->board()->dieEnabled());
+        QVERIFY(Roll(*host, 4));
+        QVERIFY(ClickSpace(*host, 11));
+        QTRY_VERIFY(joiner->board()->dieEnabled());
+
+        joiner->sent.clear();
+        QVERIFY(Roll(*joiner, 2));
+        QCOMPARE(joiner->sent, QStringList({"<DICE>*2", "<BLCK>"}));
+        QCOMPARE(joiner->board()->status(),
+                 QString("You are blocked in by the pirate.  You are stuck until the pirate moves!"));
+        QVERIFY(!joiner->board()->dieEnabled());
+        QVERIFY(!joiner->board()->timer1()->isActive());
+        QTRY_VERIFY(host->board()->dieEnabled());
+        QCOMPARE(host->board()->status(), QString("Player 2 is blocked in by the pirate.  Roll the dice."));
+        QCOMPARE(int(host->board()->state.currentPlayer), 1);
+
+        QVERIFY(Roll(*host, 3));
+        QTRY_VERIFY(joiner->board()->dieEnabled());
+        QCOMPARE(joiner->board()->status(), QString("Player 1 is blocked in by the pirate.  Roll the dice."));
+        // A skull frees the ship: the pirate may move although the ship is shut in.
+        joiner->sent.clear();
+        QVERIFY(Roll(*joiner, 4));
+        QVERIFY(!joiner->sent.contains("<BLCK>"));
+        QVERIFY(ClickSpace(*joiner, 17));
+        QTRY_VERIFY(InStep(*host, *joiner));
+        QCOMPARE(int(host->board()->state.pirateSpace), 17);
+    }
+
+    // A refused click shows its box and leaves the targets blinking; another target then works.
+    void refusedMoveKeepsOffering() {
+        QVERIFY(WaitForTurnStart(*host, *joiner));
+        QVERIFY(Turn(*host, 3, 6));
+        QTRY_VERIFY(joiner->board()->dieEnabled());
+        QVERIFY(Turn(*joiner, 1, 12));
+        QTRY_VERIFY(host->board()->dieEnabled());
+        QVERIFY(Turn(*host, 1, 5));
+        QTRY_VERIFY(joiner->board()->dieEnabled());
+        QVERIFY(Turn(*joiner, 1, 12));
+        QTRY_VERIFY(host->board()->dieEnabled());
+        QVERIFY(Roll(*host, 1));
+        const int sentBefore = host->sent.size();
+        QVERIFY(ClickSpace(*host, 10));
+        QCOMPARE(host->boxes.size(), std::size_t{1});
+        QCOMPARE(host->boxes[0].title, QString("You're psychotic for sure!"));
+        QCOMPARE(host->sent.size(), sentBefore);
+        QVERIFY(host->board()->timer1()->isActive());
+        QVERIFY(host->boardChild("L10")->isEnabled());
+        QVERIFY(ClickSpace(*host, 4));
+        QTRY_VERIFY(InStep(*host, *joiner));
+        QCOMPARE(int(joiner->board()->state.player1Space), 4);
+    }
+
+    void chatBothWays() {
+        auto* input = joiner->board()->chatInput();
+        QTest::keyClicks(input, "Ahoy *matey* <b>bold</b>");
+        QTest::keyClick(input, Qt::Key_Return);
+        QVERIFY(input->text().isEmpty());
+        QCOMPARE(joiner->board()->transcript()->toPlainText(), QString("<Player2> Ahoy *matey* <b>bold</b>\n"));
+        QTRY_COMPARE(host->board()->transcript()->toPlainText(), QString("<Player2> Ahoy \n"));
+        QTest::keyClicks(input, "<b>bold</b> & <i>x</i>");
+        QTest::keyClick(input, Qt::Key_Enter);
+        QTest::keyClick(input, Qt::Key_Return);  // an empty line still goes out
+        QTRY_COMPARE(host->board()->transcript()->toPlainText(),
+                     QString("<Player2> Ahoy \n<Player2> <b>bold</b> & <i>x</i>\n<Player2> \n"));
+        QCOMPARE(joiner->sent.last(), QString("<TXTMSG>*<Player2> "));
+        // The longest line the input takes arrives whole, in any script.
+        auto* hostInput = host->board()->chatInput();
+        QTest::keyClicks(hostInput, QString(151, QChar('a')));
+        QCOMPARE(hostInput->text().size(), 150);
+        hostInput->setText(QString(150, QChar(u'é')));
+        QTest::keyClick(hostInput, Qt::Key_Return);
+        QTRY_VERIFY(joiner->board()->transcript()->toPlainText().endsWith(
+            "<Player1> " + QString(150, QChar(u'é')) + "\n"));
+        QVERIFY(host->board()->state == joiner->board()->state);
+    }
+
+    // A click on the die during its own roll's pause starts no second roll.
+    void rollsNeverNest() {
+        QVERIFY(WaitForTurnStart(*host, *joiner));
+        host->dice.push_back(2);
+        int clicks = 0;
+        QTimer again;
+        QObject::connect(&again, &QTimer::timeout, [&] {
+            if (host->session->controller()->isRolling() && clicks < 3) {
+                ++clicks;
+                QTest::mouseClick(host->boardChild("rollit"), Qt::LeftButton);
+            }
+        });
+        again.start(0);
+        host->dice.push_back(3);
+        host->session->controller()->roll();
+        again.stop();
+        QVERIFY(clicks > 0);
+        QCOMPARE(host->sent.filter("<DICE>").size(), 1);
+        QCOMPARE(host->board()->status(), QString("Player 1 rolled a 2"));
+        QVERIFY(!host->board()->dieEnabled());
+    }
+
+    void lostConnectionReturnsToIdle() {
+        QVERIFY(WaitForTurnStart(*host, *joiner));
+        joiner.reset();
+        QTRY_VERIFY(host->session->connectionWindow()->isVisible());
+        QCOMPARE(host->boxes.size(), std::size_t{1});
+        QCOMPARE(host->boxes[0].title, QString("Abandon ship!"));
+        QVERIFY(!host->board());
+        auto* window = host->session->connectionWindow();
+        QCOMPARE(window->statusLabel()->text(), QString("No connection exists"));
+        QVERIFY(window->connectButton()->isEnabled() && window->portBox()->isEnabled());
+        // A new game can be set up at once.
+        joiner = std::make_unique<Copy>();
+        QVERIFY(Connect(*host, *joiner));
+        QCOMPARE(host->local(), 1);
+    }
+
+    void lostConnectionAtGameOverAndRematchWithoutPeer() {
+        QVERIFY(WaitForTurnStart(*host, *joiner));
+        host->session->declareVictory("1");
+        QTRY_VERIFY(joiner->session->defeatWindow() && joiner->session->defeatWindow()->isVisible());
+        host->session->peerLink()->reset();  // the network breaks without a word
+        QTRY_VERIFY(joiner->session->connectionWindow()->isVisible());
+        QVERIFY(!joiner->session->defeatWindow()->isVisible());
+        QVERIFY(!joiner->board());
+        // The host never heard of it: its Rematch finds no connection and starts over too.
+        QTest::mouseClick(Button(host->session->victoryWindow(), "Command2"), Qt::LeftButton);
+        QVERIFY(host->session->connectionWindow()->isVisible());
+        QVERIFY(!host->session->victoryWindow()->isVisible());
+        QCOMPARE(host->boxes.back().title, QString("Abandon ship!"));
+    }
+
+    void exitButtonsEndTheProgram() {
+        host->session->declareVictory("1");
+        QTRY_VERIFY(joiner->session->defeatWindow() && joiner->session->defeatWindow()->isVisible());
+        QTest::mouseClick(Button(joiner->session->defeatWindow(), "Command1"), Qt::LeftButton);
+        QVERIFY(joiner->exitRequested);
+        QVERIFY(!host->exitRequested);
+    }
+
+private:
+    std::unique_ptr<Copy> host;
+    std::unique_ptr<Copy> joiner;
+};
+
+QTEST_MAIN(PlayTest)
+#include "test_play.moc"
