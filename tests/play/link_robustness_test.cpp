@@ -247,4 +247,4 @@ private:
 };
 
 QTEST_MAIN(LinkRobustnessTest)
-#include "test_link_robustness.moc"
+#include "link_robustness_test.moc"

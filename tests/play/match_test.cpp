@@ -340,4 +340,4 @@ private:
 };
 
 QTEST_MAIN(PlayTest)
-#include "test_play.moc"
+#include "match_test.moc"

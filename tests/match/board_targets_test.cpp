@@ -178,4 +178,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(BoardTargetsTest)
-#include "test_board_targets.moc"
+#include "board_targets_test.moc"

@@ -391,4 +391,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(RulesTest)
-#include "test_rules.moc"
+#include "rules_test.moc"
