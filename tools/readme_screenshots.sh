@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots of the real program under Xvfb (no window manager, so the
+# pictures show client areas without title bars). Needs xvfb, xdotool and imagemagick.
+#   tools/readme_screenshots.sh [build-dir]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+game="${1:-build}/kestrabay"
+out=docs
+export DISPLAY=:77
+Xvfb "$DISPLAY" -screen 0 1024x768x24 >/dev/null 2>&1 &
+xvfb=$!
+pids=()
+cleanup() { kill "${pids[@]}" "$xvfb" 2>/dev/null || true; }
+trap cleanup EXIT
+sleep 1
+
+window() {  # the first visible window whose name matches; waits for it
+    local id=""
+    until [ -n "$id" ]; do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
+        [ -n "$id" ] || sleep 0.2
+    done
+    echo "$id"
+}
+click() {  # window-name x y (client coordinates)
+    local id; id=$(window "$1")
+    xdotool mousemove --window "$id" "$2" "$3" click 1
+}
+stop_all() {  # ends the running copies and waits until their windows are gone
+    kill "${pids[@]}" 2>/dev/null || true
+    wait "${pids[@]}" 2>/dev/null || true
+    pids=()
+    sleep 1
+}
+grab() {  # window-name file
+    local id; id=$(window "$1")
+    sleep 0.5
+    import -window "$id" "$out/$2"
+}
+
+# 1. The connection window, as the program starts.
+"$game" & pids+=($!)
+grab "^     Kestrabay$" connection.png
+
+# 2. A second copy joins: the board, both copies connected.
+click "^     Kestrabay$" 388 92          # Listen... on the first copy (port 1981)
+"$game" & pids+=($!)
+until [ "$(xdotool search --onlyvisible --name "^     Kestrabay$" | wc -l)" -ge 2 ]; do sleep 0.2; done
+id=$(xdotool search --onlyvisible --name "^     Kestrabay$" | tail -1)
+xdotool mousemove --window "$id" 364 17 click 1 key ctrl+a type "127.0.0.1"
+xdotool mousemove --window "$id" 308 92 click 1   # Connect
+until [ "$(xdotool search --onlyvisible --name "written by Thistlewick" | wc -l)" -ge 2 ]; do sleep 0.2; done
+# Both boards open in the middle of the screen: move the host's out of the way.
+boards=($(xdotool search --onlyvisible --name "written by Thistlewick"))
+xdotool windowmove "${boards[0]}" 1100 0
+board=${boards[1]}
+sleep 6                                              # the turn start
+menu=$(( $(xdotool getwindowgeometry --shell "$board" | sed -n 's/^HEIGHT=//p') - 616 ))
+xdotool mousemove --window "$board" 608 $((601 + menu)) click 1 type "Ahoy, matey!"
+xdotool key Return
+sleep 1
+import -window "$board" "$out/board.png"
+stop_all
+
+# 3. Victory: a scripted opponent hands over a turn in which all five coins are carried to
+#    space 11, next to Saseno; any roll but the skull reaches home.
+"$game" & pids+=($!)
+click "^     Kestrabay$" 388 92
+turn="<DATA>*11*17*10*1*It's player 1's turn.  Roll the dice.*2*1*2*1*2*1*2*1*2*1*12:00:00"
+python3 tools/fake_peer.py --gap 6 1981 "$turn" "$turn" "$turn" "$turn" & pids+=($!)
+board=$(window "written by Thistlewick")
+menu=$(( $(xdotool getwindowgeometry --shell "$board" | sed -n 's/^HEIGHT=//p') - 616 ))
+sleep 7
+for attempt in 1 2 3 4; do
+    xdotool mousemove --window "$board" 724 $((44 + menu)) click 1   # the die
+    sleep 0.7
+    xdotool mousemove --window "$board" 620 $((260 + menu)) click 1  # Saseno, when offered
+    sleep 1
+    if xdotool search --onlyvisible --name "You won!" >/dev/null 2>&1; then break; fi
+    xdotool mousemove --window "$board" 228 $((208 + menu)) click 1  # after a skull: the pirate
+    sleep 4
+done
+grab "You won!" victory.png
+stop_all
+
+# 4. Defeat: the opponent says it has won.
+"$game" & pids+=($!)
+click "^     Kestrabay$" 388 92
+python3 tools/fake_peer.py --gap 2 1981 "<LOSER!>" & pids+=($!)
+grab "Hahahahahhahaha" defeat.png
