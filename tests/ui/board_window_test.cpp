@@ -263,10 +263,7 @@ void BoardWindowTest::layout() {
     const QRect rect = PixelRect(twips[0], twips[1], twips[2], twips[3]);
     if (kind == QLatin1String("window")) {
         QCOMPARE(board.objectName(), name);
-        QCOMPARE(board.centralWidget()->size(), rect.size());
-        QCOMPARE(board.minimumSize(), board.maximumSize());
-        QCOMPARE(board.windowTitle(), caption);
-        QVERIFY(!(board.windowFlags() & Qt::WindowMinMaxButtonsHint));
+        CheckFixedWindow(board, *board.centralWidget(), rect.size(), caption);
         return;
     }
     auto* element = board.findChild<QWidget*>(name);

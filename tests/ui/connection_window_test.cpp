@@ -72,10 +72,7 @@ void ConnectionWindowTest::layout() {
     ConnectionWindow window;
     const QRect expected = PixelRect(twips.x(), twips.y(), twips.width(), twips.height());
     if (name == window.objectName()) {
-        QCOMPARE(window.size(), expected.size());
-        QCOMPARE(window.minimumSize(), window.maximumSize());
-        QCOMPARE(window.windowTitle(), caption);
-        QVERIFY(!(window.windowFlags() & Qt::WindowMinMaxButtonsHint));
+        CheckFixedWindow(window, window, expected.size(), caption);
         return;
     }
     auto* element = window.findChild<QWidget*>(name);

@@ -54,10 +54,7 @@ void GameOverWindowsTest::CheckLayout(GameOverWindow& window) {
 
     const QRect rect = PixelRect(twips.x(), twips.y(), twips.width(), twips.height());
     if (name == window.objectName()) {
-        QCOMPARE(window.size(), rect.size());
-        QCOMPARE(window.minimumSize(), window.maximumSize());
-        QCOMPARE(window.windowTitle(), caption);
-        QVERIFY(!(window.windowFlags() & Qt::WindowMinMaxButtonsHint));
+        CheckFixedWindow(window, window, rect.size(), caption);
         return;
     }
     auto* element = window.findChild<QWidget*>(name);

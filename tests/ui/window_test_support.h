@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest>
 
 #include <cmath>
 #include <functional>
@@ -21,6 +22,15 @@ inline int Pixels(int twips) {
 }
 inline QRect PixelRect(int left, int top, int width, int height) {
     return {Pixels(left), Pixels(top), Pixels(width), Pixels(height)};
+}
+
+// A window of fixed size without minimise and maximise buttons, with its title.
+inline void CheckFixedWindow(const QWidget& window, const QWidget& client, const QSize& size,
+                             const QString& title) {
+    QCOMPARE(client.size(), size);
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QCOMPARE(window.windowTitle(), title);
+    QVERIFY(!(window.windowFlags() & Qt::WindowMinMaxButtonsHint));
 }
 
 // Stands in for the modal boxes: records each box and gives a chosen answer.
