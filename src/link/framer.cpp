@@ -130,18 +130,15 @@ bool IsWellFormed(std::string_view tag, std::string_view message) {
     return message == tag;
 }
 
-// The next chat line in the same read, known by the exact opening every sender writes. Typing
-// that opening by hand is far less likely than two lines arriving together.
-std::size_t NextChatStart(std::string_view text, std::size_t after, std::size_t before) {
-    for (std::size_t pos = text.find(kTxtMsgTag, after); pos != kNone && pos < before;
-         pos = text.find(kTxtMsgTag, pos + 1)) {
-        const std::string_view rest = text.substr(pos + kTxtMsgTag.size());
-        if (rest.size() >= 11 && rest.starts_with("*<Player") &&
-            (rest[8] == '1' || rest[8] == '2') && rest.substr(9, 2) == "> ") {
-            return pos;
-        }
-    }
-    return kNone;
+// Whether a chat line starts here, known by the exact opening every sender writes. Typing that
+// opening by hand is far less likely than two lines arriving in one read.
+bool IsChatStart(std::string_view text, std::size_t pos) {
+    // "<TXTMSG>*<Player" then the digit, then "> ".
+    constexpr std::string_view kOpening = "<TXTMSG>*<Player";
+    const std::string_view rest = text.substr(pos);
+    return rest.size() >= kOpening.size() + 3 && rest.starts_with(kOpening) &&
+           (rest[kOpening.size()] == '1' || rest[kOpening.size()] == '2') &&
+           rest.substr(kOpening.size() + 1, 2) == "> ";
 }
 
 // A read can stop inside a multi-byte character of the typed words.
@@ -197,6 +194,8 @@ std::vector<Cut> CutMessages(std::string_view text, const std::vector<std::size_
     // The earliest position after the current one from which a snapshot can follow.
     std::size_t lead = fragmentOutlook == Outlook::None ? kNone : fragment;
     Outlook leadOutlook = fragmentOutlook;
+    // The nearest chat line after the current position.
+    std::size_t nextChat = kNone;
     for (std::size_t i = starts.size(); i-- > 0;) {
         const std::size_t from = starts[i];
         const bool tagFollows = i + 1 < starts.size();
@@ -206,8 +205,7 @@ std::vector<Cut> CutMessages(std::string_view text, const std::vector<std::size_
         cut.end = limit;
         if (tag == kTxtMsgTag) {
             const std::size_t bound = leadOutlook == Outlook::Complete ? lead : size;
-            const std::size_t nextChat = NextChatStart(text, from + 1, bound);
-            if (nextChat != kNone) {
+            if (nextChat != kNone && nextChat < bound) {
                 cut.end = nextChat;
             } else if (leadOutlook == Outlook::Complete) {
                 cut.end = lead;
@@ -242,6 +240,9 @@ std::vector<Cut> CutMessages(std::string_view text, const std::vector<std::size_
         if (cut.outlook != Outlook::None) {
             lead = from;
             leadOutlook = cut.outlook;
+        }
+        if (tag == kTxtMsgTag && IsChatStart(text, from)) {
+            nextChat = from;
         }
     }
     return cuts;
