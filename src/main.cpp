@@ -11,8 +11,11 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     kestrabay::ui::Session session;
-    QObject::connect(&session, &kestrabay::ui::Session::exitRequested, &app,
-                     [] { QCoreApplication::exit(0); });
+    // Exit means at once: a roll in its pause or a box still open must not carry on.
+    QObject::connect(&session, &kestrabay::ui::Session::exitRequested, &app, [&session] {
+        session.stop();
+        QCoreApplication::exit(0);
+    });
     session.start();
     return QApplication::exec();
 }

@@ -9,9 +9,9 @@
 
 namespace kestrabay::link {
 
-// A message runs from its tag to the next tag, except that a chat line (whose words may hold
-// anything) runs to the end of the read unless a proper state snapshot follows it. A message
-// that cannot be whole yet is held until more bytes come or the owner gives up on it.
+// A message runs from its tag to the next tag, except that a chat line, whose words may hold
+// anything, runs to the end of the read or to the next line of the same writer. A message that
+// cannot be whole yet is held until more bytes come or the owner gives up on it.
 class Framer {
 public:
     // A real message is a few hundred bytes; nothing longer is ever held or passed on.

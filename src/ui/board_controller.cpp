@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTime>
 #include <QTimer>
 
@@ -20,7 +21,9 @@ namespace {
 // state message. The receiver never reads it.
 std::string TimeOfDay() {
     QString format = QLocale::system().timeFormat(QLocale::LongFormat);
-    format.remove(QLatin1Char('t')).replace(QLatin1String("  "), QLatin1String(" "));
+    // Without the time zone, and without the brackets some regions put around it.
+    static const QRegularExpression zone(QStringLiteral("\\s*[(\\[]?\\s*t+\\s*[)\\]]?"));
+    format.remove(zone);
     format = format.trimmed();
     if (!format.contains(QLatin1Char('s'))) {
         format = QStringLiteral("HH:mm:ss");
@@ -73,8 +76,12 @@ void BoardController::roll() {
     const int rounds = session_->options().pauseRounds;
     for (int i = 0; i < rounds; ++i) {
         QCoreApplication::processEvents();
-        if (!self || shutDown_) {
-            return;  // the board was closed meanwhile (a lost match, a lost connection)
+        if (!self) {
+            return;  // the board is gone
+        }
+        if (shutDown_) {
+            rolling_ = false;  // closed meanwhile: a lost match, a lost connection, Exit
+            return;
         }
     }
 

@@ -309,8 +309,9 @@ void BoardWindow::BuildPanel(QWidget* surface) {
     transcript_->setReadOnly(true);
     transcript_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     transcript_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Bounded: a long match, or a chatty peer, must not grow it without end.
-    transcript_->setMaximumBlockCount(1000);
+    // Far more lines than any match holds, yet a peer that floods the chat cannot grow it
+    // without end.
+    transcript_->setMaximumBlockCount(10000);
 
     chatInput_ = new QLineEdit(surface);
     chatInput_->setObjectName(QStringLiteral("Text1"));

@@ -48,6 +48,19 @@ Session::~Session() {
 
 void Session::start() { connection_->show(); }
 
+void Session::stop() {
+    link_->reset();
+    if (controller_) {
+        controller_->shutDown();
+    }
+    for (QWidget* window : {static_cast<QWidget*>(connection_), static_cast<QWidget*>(board_),
+                            static_cast<QWidget*>(victory_), static_cast<QWidget*>(defeat_)}) {
+        if (window) {
+            window->hide();
+        }
+    }
+}
+
 QMessageBox::StandardButton Session::showBox(QWidget* parent, const BoxSpec& spec) {
     return options_.showBox(parent, spec);
 }

@@ -35,6 +35,8 @@ public:
 
     // Shows the connection window: the program's first and only window at start.
     void start();
+    // The program ends: nothing more is sent and no handler goes on, whatever was under way.
+    void stop();
 
     ConnectionWindow* connectionWindow() const { return connection_; }
     BoardWindow* board() const { return board_; }

@@ -80,17 +80,21 @@ void FramerTest::reads_data() {
     row("dice then blocked", {"<DICE>*2<BLCK>"}, {"<DICE>*2", "<BLCK>"});
     row("dice then data", {"<DICE>*3" + kTurn2}, {"<DICE>*3", kTurn2});
     row("dice value in the next read", {"<DICE>", "*2"}, {"<DICE>*2"});
-    row("chat then data", {chat + kTurn2}, {chat, kTurn2});
-    row("chat then loser then data", {chat + "<LOSER!>" + kWin}, {chat, "<LOSER!>", kWin});
-    row("chat with tag text then data", {chat + " <BLCK> <DATA>*1*2" + kTurn2},
-        {chat + " <BLCK> <DATA>*1*2", kTurn2});
-    row("chat with bad dice text then data", {chat + " <DICE>*22" + kTurn2},
-        {chat + " <DICE>*22", kTurn2});
-    row("chat then data cut in its tag", {chat + "<DA", kTurn2.mid(3)}, {chat, kTurn2});
-    row("chat then data in two reads", {chat + kTurn2.left(30), kTurn2.mid(30)}, {chat, kTurn2});
-    row("chat then loser, data next", {chat + "<LOSER!>", kWin}, {chat, "<LOSER!>", kWin});
+    // Typed words are never game messages, even when they spell out whole ones: a line takes
+    // everything that came with it.
+    row("chat spelling a snapshot", {chat + kTurn2}, {chat + kTurn2});
+    row("chat spelling a defeat and a snapshot", {chat + "<LOSER!>" + kWin},
+        {chat + "<LOSER!>" + kWin});
+    row("chat spelling tag text and a snapshot", {chat + " <BLCK> <DATA>*1*2" + kTurn2},
+        {chat + " <BLCK> <DATA>*1*2" + kTurn2});
+    row("chat ending in a partial tag", {chat + "<DA", kTurn2.mid(3)}, {chat + "<DA"});
+    row("chat ending like a defeat, a snapshot next", {chat + "<LOSER!>", kWin},
+        {chat + "<LOSER!>", kWin});
+    row("chat spelling another player's line", {"<TXTMSG>*<Player2> look <TXTMSG>*<Player1> I quit"},
+        {"<TXTMSG>*<Player2> look <TXTMSG>*<Player1> I quit"});
     row("two chat lines", {chat + "<TXTMSG>*<Player1> "}, {chat, "<TXTMSG>*<Player1> "});
-    row("two chat lines then data", {chat + chat + kTurn2}, {chat, chat, kTurn2});
+    row("two chat lines, the second spelling a snapshot", {chat + chat + kTurn2},
+        {chat, chat + kTurn2});
     row("chat naming the tag only", {chat + " <TXTMSG>*<Player> x"}, {chat + " <TXTMSG>*<Player> x"});
     const QByteArray skull = "<TXTMSG>*<Player2> ☠";
     row("chat cut inside a character", {skull.chopped(1), skull.right(1)}, {skull});
@@ -112,14 +116,8 @@ void FramerTest::reads_data() {
     QTest::newRow("bare dice then expire")
         << QByteArrayList{"<DICE>"} << none << true << QByteArrayList{"<DICE>"};
     QTest::newRow("fragment then expire") << QByteArrayList{"junk<LOS"} << none << true << none;
-    // The winning move's snapshot follows "<LOSER!>" at once; until it has had its time the
-    // line may still be a chat followed by a defeat.
-    QTest::newRow("chat ending like a win then expire")
-        << QByteArrayList{"<TXTMSG>*<Player1> <LOSER!>"} << none << true
-        << QByteArrayList{"<TXTMSG>*<Player1> <LOSER!>"};
-    QTest::newRow("chat then half data then expire")
-        << QByteArrayList{chat + kTurn2.left(30)} << none << true
-        << QByteArrayList{chat + kTurn2.left(30)};
+    QTest::newRow("chat without its separator then expire")
+        << QByteArrayList{"<TXTMSG>"} << none << true << QByteArrayList{"<TXTMSG>"};
 }
 
 void FramerTest::reads() {
@@ -158,8 +156,9 @@ void FramerTest::bound() {
     QCOMPARE(Feed(framer, "1*2" + kTurn2), QByteArrayList{kTurn2});
 
     const QByteArray longChat = "<TXTMSG>*<Player1> " + QByteArray(capacity, 'a');
-    QCOMPARE(Feed(framer, longChat + kTurn2), QByteArrayList{kTurn2});
+    QVERIFY(Feed(framer, longChat).isEmpty());
     QVERIFY(!framer.HasPartial());
+    QCOMPARE(Feed(framer, kTurn2), QByteArrayList{kTurn2});
 }
 
 // Whatever arrives, the framer only passes on bytes that came, each once and in order, every

@@ -117,6 +117,18 @@ private slots:
         QTRY_VERIFY(host->board()->transcript()->toPlainText().endsWith("<Player2> <b>bold</b> &amp; ☠ ß\n"));
     }
 
+    // A player who types whole game messages into the chat changes nothing but the transcript.
+    void chatSpellingGameMessagesStaysChat() {
+        raw->write("<TXTMSG>*<Player1> gg<LOSER!>" + kYourMove);
+        raw->flush();
+        QTRY_COMPARE(host->board()->transcript()->toPlainText(), QString("<Player1> gg<LOSER!><DATA>\n"));
+        QTest::qWait(50);
+        QVERIFY(!host->session->defeatWindow() || !host->session->defeatWindow()->isVisible());
+        QVERIFY(host->board()->isVisible());
+        QCOMPARE(host->board()->state, kestrabay::match::MatchState{});
+        QVERIFY(!host->board()->dieEnabled());
+    }
+
     // The same message twice is applied twice.
     void repeatedMessagesAreAppliedAgain() {
         for (int i = 0; i < 2; ++i) {
@@ -148,6 +160,20 @@ private slots:
         QVERIFY(host->session->defeatWindow() && host->session->defeatWindow()->isVisible());
         QCOMPARE(host->sent, QStringList({"<DICE>*2"}));  // nothing after the pause
         QTRY_VERIFY(!board);
+    }
+
+    // Exit while the roll waits in its pause: the rest of the roll never happens.
+    void stopDuringTheRollPause() {
+        join(200000);
+        raw->write("<BLCK>");
+        raw->flush();
+        QTRY_VERIFY(host->board()->dieEnabled());
+        host->board()->state.pirateSpace = 11;  // a finished roll would report a blockade
+        QTimer::singleShot(20, host->session.get(), [this] { host->session->stop(); });
+        QVERIFY(Roll(*host, 2));
+        QCOMPARE(host->sent, QStringList({"<DICE>*2"}));
+        QVERIFY(!host->session->peerLink()->isConnected());
+        QVERIFY(!host->board() || !host->board()->isVisible());
     }
 
     // A state and then a defeat arrive while a refusal box is open.
