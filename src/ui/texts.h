@@ -11,8 +11,8 @@ inline constexpr char kNetworkHelp[] =
     "to the Start menu in Windows and choose the run option.  When the Run window appears type "
     "'command' without the ' marks then push enter.  When the DOS window appears type "
     "'ipconfig', once again without the ' marks, and push enter to see your IP address "
-    "information.  Alternatively you can go to a webpage such as https://whatismyipaddress.com "
-    "or https://www.whatismyip.com to see your internet IP address.  Please note that if you are "
+    "information.  Alternatively you can go to a webpage such as whatismyipaddress.com "
+    "or www.whatismyip.com to see your internet IP address.  Please note that if you are "
     "playing on a LAN those webpage will not work.  You will then need to give that IP address "
     "information to your friend either through e-mail, internet relay chat, or through a "
     "program such as AIM, ICQ, or MSN Messenger.";

@@ -153,7 +153,8 @@ void ConnectionWindowTest::boxes_data() {
                           << "" << match::BoxIcon::None
                           << "You need to establish a network connection before you can play "
                              "Kestrabay.  The person who"
-                          << "information.  Alternatively you can go to a webpage such as https://"
+                          << "information.  Alternatively you can go to a webpage such as "
+                             "whatismyipaddress.com or www.whatismyip.com to see"
                           << "to see your internet IP address.  Please note that if you are "
                              "playing on a LAN those webpage will not work.  You will then need to "
                              "give that IP address information to your friend either through "
