@@ -214,6 +214,7 @@ void Session::returnToIdle() {
     connection_->setControlsEnabled(true);
     connection_->show();
     connection_->activateWindow();
+    connection_->addressBox()->setFocus();
 }
 
 // ---- what arrives ----
