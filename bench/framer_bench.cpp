@@ -18,8 +18,8 @@ double Milliseconds(Clock::time_point from) {
 }  // namespace
 
 int main() {
-    const char* patterns[] = {"<TXTMSG>", "<TXTMSG>*<Player1> ", "<BLCK>", "<DICE>",
-                              "<DATA>*", "<LOSER!>", "<DA"};
+    const char* patterns[] = {
+        "<TXTMSG>", "<TXTMSG>*<Player1> ", "<BLCK>", "<DICE>", "<DATA>*", "<LOSER!>", "<DA"};
     constexpr int kRounds = 5;
     for (const std::string pattern : patterns) {
         std::string read;
@@ -32,8 +32,8 @@ int main() {
         for (int i = 0; i < kRounds; ++i) {
             messages += framer.Feed(read).size() + framer.Expire().size();
         }
-        std::printf("%-20s %6zu messages  %7.2f ms per read\n", pattern.c_str(),
-                    messages / kRounds, Milliseconds(start) / kRounds);
+        std::printf("%-20s %6zu messages  %7.2f ms per read\n", pattern.c_str(), messages / kRounds,
+                    Milliseconds(start) / kRounds);
     }
 
     const std::string state =

@@ -8,34 +8,41 @@ constexpr SpaceInfo Island(std::string_view name, SpaceId entrance, Rect area, S
     return {SpaceKind::Island, name, entrance, area, a, b};
 }
 
-constexpr SpaceInfo Water(Rect area) { return {SpaceKind::Water, {}, 0, area, {}, {}}; }
+constexpr SpaceInfo Water(Rect area) {
+    return {SpaceKind::Water, {}, 0, area, {}, {}};
+}
 
 constexpr std::array<SpaceInfo, kSpaceCount> kSpaces{{
     /* 1 */ Island("Malvinas", 4, {3480, 1560, 2055, 1215}, {{4200, 1920}, {4560, 2280}},
                    {{4200, 2280}, {4560, 1920}}),
-    /* 2 */ Island("Orcades", 6, {6480, 1320, 2655, 1335}, {{7560, 2040}, {7920, 1680}},
-                   {{7560, 1680}, {7920, 2040}}),
+    /* 2 */
+    Island("Orcades", 6, {6480, 1320, 2655, 1335}, {{7560, 2040}, {7920, 1680}},
+           {{7560, 1680}, {7920, 2040}}),
     /* 3 */ Water({3120, 3000, 615, 255}),
     /* 4 */ Water({4080, 3000, 615, 255}),
     /* 5 */ Water({5040, 3000, 615, 255}),
     /* 6 */ Water({6000, 3000, 615, 255}),
     /* 7 */ Water({6960, 3000, 615, 255}),
-    /* 8 */ Island("Pamodus", 9, {360, 2880, 2655, 1455}, {{1680, 3360}, {2040, 3720}},
-                   {{1680, 3720}, {2040, 3360}}),
+    /* 8 */
+    Island("Pamodus", 9, {360, 2880, 2655, 1455}, {{1680, 3360}, {2040, 3720}},
+           {{1680, 3720}, {2040, 3360}}),
     /* 9 */ Water({3360, 3600, 615, 255}),
     /* 10 */ Water({5400, 3600, 615, 255}),
     /* 11 */ Water({7200, 3600, 615, 255}),
-    /* 12 */ Island("Saseno", 11, {8160, 2760, 3015, 2055}, {{9000, 3840}, {9360, 3480}},
-                    {{9000, 3480}, {9360, 3840}}),
+    /* 12 */
+    Island("Saseno", 11, {8160, 2760, 3015, 2055}, {{9000, 3840}, {9360, 3480}},
+           {{9000, 3480}, {9360, 3840}}),
     /* 13 */ Water({3600, 4200, 615, 255}),
     /* 14 */ Water({4560, 4200, 615, 255}),
     /* 15 */ Water({5640, 4200, 615, 255}),
     /* 16 */ Water({6600, 4200, 615, 255}),
     /* 17 */ Water({7560, 4200, 615, 255}),
-    /* 18 */ Island("Botella", 14, {1680, 4920, 3135, 2295}, {{3360, 5880}, {3720, 5520}},
-                    {{3360, 5520}, {3720, 5880}}),
-    /* 19 */ Island("Lisianski", 16, {6600, 5280, 2415, 1695}, {{7680, 6000}, {8040, 5640}},
-                    {{7680, 5640}, {8040, 6000}}),
+    /* 18 */
+    Island("Botella", 14, {1680, 4920, 3135, 2295}, {{3360, 5880}, {3720, 5520}},
+           {{3360, 5520}, {3720, 5880}}),
+    /* 19 */
+    Island("Lisianski", 16, {6600, 5280, 2415, 1695}, {{7680, 6000}, {8040, 5640}},
+           {{7680, 5640}, {8040, 6000}}),
 }};
 
 constexpr std::array<Lane, 20> kLaneTable{{
@@ -118,17 +125,25 @@ constexpr std::array<TokenRow, kSpaceCount> kTokens{{
 
 }  // namespace
 
-bool IsSpace(int space) { return space >= 1 && space <= kSpaceCount; }
+bool IsSpace(int space) {
+    return space >= 1 && space <= kSpaceCount;
+}
 
-bool IsWater(int space) { return IsSpace(space) && kSpaces[space - 1].kind == SpaceKind::Water; }
+bool IsWater(int space) {
+    return IsSpace(space) && kSpaces[space - 1].kind == SpaceKind::Water;
+}
 
 bool IsIsland(int space) {
     return IsSpace(space) && kSpaces[space - 1].kind == SpaceKind::Island;
 }
 
-const SpaceInfo& Space(SpaceId space) { return kSpaces[space - 1]; }
+const SpaceInfo& Space(SpaceId space) {
+    return kSpaces[space - 1];
+}
 
-const std::array<Lane, 20>& Lanes() { return kLaneTable; }
+const std::array<Lane, 20>& Lanes() {
+    return kLaneTable;
+}
 
 std::span<const SpaceId> Neighbours(SpaceId space) {
     if (!IsSpace(space)) {

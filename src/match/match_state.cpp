@@ -7,9 +7,13 @@ bool CoinIs(const MatchState& state, int player, int island, CoinState wanted) {
     return state.coinStates[CoinSlot(player, island)] == wanted;
 }
 
-bool IsPlayer(int localPlayer) { return localPlayer == 1 || localPlayer == 2; }
+bool IsPlayer(int localPlayer) {
+    return localPlayer == 1 || localPlayer == 2;
+}
 
-int Opponent(int player) { return player == 1 ? 2 : 1; }
+int Opponent(int player) {
+    return player == 1 ? 2 : 1;
+}
 
 void ShowEnemyStored(const MatchState& state, CoinMarks& marks, int opponent) {
     for (int i = 0; i < kCoinIslandCount; ++i) {

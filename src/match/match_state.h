@@ -31,7 +31,9 @@ inline constexpr std::array<CoinIsland, kCoinIslandCount> kCoinIslands{{
 }};
 
 // 0-based slot of a player's (1 or 2) coin on the island with the given index (0..4).
-constexpr int CoinSlot(int player, int island) { return island * 2 + (player - 1); }
+constexpr int CoinSlot(int player, int island) {
+    return island * 2 + (player - 1);
+}
 
 // The island index (0..4) of a coin island, or -1.
 int CoinIslandIndex(SpaceId space);

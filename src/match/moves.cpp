@@ -57,8 +57,7 @@ std::optional<Refusal> ShipRefusal(SpaceId space, SpaceId pirate) {
         return std::nullopt;
     }
     if (IsWater(space) && space == pirate) {
-        return Refusal{kPsychotic, space == 10 ? kAttackPirateOn10 : kAttackPirate,
-                       BoxIcon::None};
+        return Refusal{kPsychotic, space == 10 ? kAttackPirateOn10 : kAttackPirate, BoxIcon::None};
     }
     return std::nullopt;
 }

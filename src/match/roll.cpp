@@ -80,7 +80,9 @@ RollResolution ResolveRoll(MatchState& state) {
     return result;
 }
 
-void HandOver(MatchState& state) { state.currentPlayer = state.currentPlayer == 1 ? 2 : 1; }
+void HandOver(MatchState& state) {
+    state.currentPlayer = state.currentPlayer == 1 ? 2 : 1;
+}
 
 std::string TurnStartStatus(int currentPlayer) {
     return "It's player " + std::to_string(currentPlayer) + "'s turn.  Please roll the dice.";
@@ -97,7 +99,9 @@ std::string OpponentRollStatus(const std::string& face) {
     return "Opponent rolled a " + face;
 }
 
-bool TurnStartGivesDie(int localPlayer, int currentPlayer) { return localPlayer == currentPlayer; }
+bool TurnStartGivesDie(int localPlayer, int currentPlayer) {
+    return localPlayer == currentPlayer;
+}
 
 std::string ApplyBlockedNotice(MatchState& state, int localPlayer) {
     state.blockedIn = false;

@@ -26,8 +26,8 @@ void CheckBlockedIn(MatchState& state, int player);
 int BeginRoll(MatchState& state, int raw);
 
 struct RollResolution {
-    bool resolved = false;    // false when currentPlayer named neither player
-    std::string status;       // the new status line
+    bool resolved = false;      // false when currentPlayer named neither player
+    std::string status;         // the new status line
     bool offerTargets = false;  // start the target timer
     bool sendBlocked = false;   // the roller is shut in: tell the peer
 };

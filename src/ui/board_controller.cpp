@@ -34,7 +34,9 @@ std::string TimeOfDay() {
     return text.toStdString();
 }
 
-QString FromWire(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString FromWire(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 }  // namespace
 
@@ -56,7 +58,9 @@ void BoardController::shutDown() {
     board_->timer2()->disconnect(this);
 }
 
-void BoardController::giveDie() { board_->setDie(true, true); }
+void BoardController::giveDie() {
+    board_->setDie(true, true);
+}
 
 void BoardController::roll() {
     // A click during the pause would start a roll inside the roll.
@@ -117,9 +121,10 @@ void BoardController::clickSpace(int space) {
         match::ClickSpace(board_->state, board_->marks, local, static_cast<match::SpaceId>(space));
     if (result.refusal) {
         const match::Refusal& refusal = *result.refusal;
-        session_->showBox(board_, {QString::fromUtf8(refusal.title.data(), qsizetype(refusal.title.size())),
-                                   QString::fromUtf8(refusal.text.data(), qsizetype(refusal.text.size())),
-                                   refusal.icon, false});
+        session_->showBox(board_,
+                          {QString::fromUtf8(refusal.title.data(), qsizetype(refusal.title.size())),
+                           QString::fromUtf8(refusal.text.data(), qsizetype(refusal.text.size())),
+                           refusal.icon, false});
         return;  // the targets go on blinking
     }
     board_->placeToken(result.moved, result.space);
@@ -176,7 +181,8 @@ void BoardController::sendChat() {
     QLineEdit* input = board_->chatInput();
     const QString typed = input->text();
     const QByteArray typedUtf8 = typed.toUtf8();
-    const std::string line = link::ChatLine(board_->localPlayer(), std::string_view(typedUtf8.constData(), typedUtf8.size()));
+    const std::string line = link::ChatLine(
+        board_->localPlayer(), std::string_view(typedUtf8.constData(), typedUtf8.size()));
     session_->sendToPeer(link::BuildTxtMsg(line));
     board_->appendChatLine(QStringLiteral("<Player%1> ").arg(board_->localPlayer()) + typed);
     input->clear();

@@ -46,7 +46,9 @@ Session::~Session() {
     delete connection_;
 }
 
-void Session::start() { connection_->show(); }
+void Session::start() {
+    connection_->show();
+}
 
 void Session::stop() {
     link_->reset();
@@ -131,7 +133,8 @@ void Session::onConnectClicked() {
     if (connection_->addressBox()->text().isEmpty() || connection_->portBox()->text().isEmpty()) {
         showBox(connection_,
                 {QStringLiteral("Shiver me Timbers!"),
-                 QStringLiteral("Please fill in the IP of your friend and the port you want to connect to."),
+                 QStringLiteral(
+                     "Please fill in the IP of your friend and the port you want to connect to."),
                  match::BoxIcon::Critical, false});
         return;
     }
@@ -157,9 +160,10 @@ void Session::onListenClicked() {
     }
     QString error;
     if (!link_->listen(port, &error)) {
-        showBox(connection_, {QStringLiteral("Good Blimey!"),
-                              QStringLiteral("Cannot listen for a friend: %1  Try another port.").arg(error),
-                              match::BoxIcon::Exclamation, false});
+        showBox(connection_,
+                {QStringLiteral("Good Blimey!"),
+                 QStringLiteral("Cannot listen for a friend: %1  Try another port.").arg(error),
+                 match::BoxIcon::Exclamation, false});
         return;
     }
     connection_->statusLabel()->setText(kWaiting);
@@ -168,10 +172,9 @@ void Session::onListenClicked() {
 
 void Session::onConnectFailed(const QString& reason) {
     returnToIdle();
-    showBox(connection_,
-            {QStringLiteral("Shiver me Timbers!"),
-             QStringLiteral("No connection could be made.  %1").arg(reason), match::BoxIcon::Exclamation,
-             false});
+    showBox(connection_, {QStringLiteral("Shiver me Timbers!"),
+                          QStringLiteral("No connection could be made.  %1").arg(reason),
+                          match::BoxIcon::Exclamation, false});
 }
 
 void Session::onConnected(bool asHost) {
@@ -305,7 +308,8 @@ void Session::hideGameOverWindows() {
 VictoryWindow* Session::ensureVictoryWindow() {
     if (!victory_) {
         victory_ = new VictoryWindow();
-        connect(victory_, &VictoryWindow::rematchClicked, this, [this] { onRematchClicked(victory_); });
+        connect(victory_, &VictoryWindow::rematchClicked, this,
+                [this] { onRematchClicked(victory_); });
         connect(victory_, &VictoryWindow::exitRequested, this, &Session::exitRequested);
     }
     return victory_;
@@ -314,7 +318,8 @@ VictoryWindow* Session::ensureVictoryWindow() {
 DefeatWindow* Session::ensureDefeatWindow() {
     if (!defeat_) {
         defeat_ = new DefeatWindow();
-        connect(defeat_, &DefeatWindow::rematchClicked, this, [this] { onRematchClicked(defeat_); });
+        connect(defeat_, &DefeatWindow::rematchClicked, this,
+                [this] { onRematchClicked(defeat_); });
         connect(defeat_, &DefeatWindow::exitRequested, this, &Session::exitRequested);
     }
     return defeat_;

@@ -17,12 +17,10 @@
 
 namespace kestrabay::ui {
 
-
-
 struct SessionOptions {
     BoardTimings timings;
-    int pauseRounds = 10000;        // the roll's pause, in rounds of event processing
-    std::function<int()> drawRaw;   // the raw die draw 1..8; empty: a clock-seeded generator
+    int pauseRounds = 10000;       // the roll's pause, in rounds of event processing
+    std::function<int()> drawRaw;  // the raw die draw 1..8; empty: a clock-seeded generator
     ShowBoxFn showBox = ExecBox;
     int connectTimeoutMs = 10000;
 };

@@ -90,12 +90,14 @@ void FramerTest::reads_data() {
     row("chat ending in a partial tag", {chat + "<DA", kTurn2.mid(3)}, {chat + "<DA"});
     row("chat ending like a defeat, a snapshot next", {chat + "<LOSER!>", kWin},
         {chat + "<LOSER!>", kWin});
-    row("chat spelling another player's line", {"<TXTMSG>*<Player2> look <TXTMSG>*<Player1> I quit"},
+    row("chat spelling another player's line",
+        {"<TXTMSG>*<Player2> look <TXTMSG>*<Player1> I quit"},
         {"<TXTMSG>*<Player2> look <TXTMSG>*<Player1> I quit"});
     row("two chat lines", {chat + "<TXTMSG>*<Player1> "}, {chat, "<TXTMSG>*<Player1> "});
     row("two chat lines, the second spelling a snapshot", {chat + chat + kTurn2},
         {chat, chat + kTurn2});
-    row("chat naming the tag only", {chat + " <TXTMSG>*<Player> x"}, {chat + " <TXTMSG>*<Player> x"});
+    row("chat naming the tag only", {chat + " <TXTMSG>*<Player> x"},
+        {chat + " <TXTMSG>*<Player> x"});
     const QByteArray skull = "<TXTMSG>*<Player2> ☠";
     row("chat cut inside a character", {skull.chopped(1), skull.right(1)}, {skull});
     row("junk only", {"hello *there* <>"}, {});

@@ -33,7 +33,9 @@ std::array<int, kSpaceCount + 1> Distances(SpaceId from, bool waterOnly) {
     return dist;
 }
 
-std::set<int> ToSet(std::span<const SpaceId> spaces) { return {spaces.begin(), spaces.end()}; }
+std::set<int> ToSet(std::span<const SpaceId> spaces) {
+    return {spaces.begin(), spaces.end()};
+}
 
 }  // namespace
 
@@ -44,8 +46,10 @@ private slots:
         for (SpaceId s = 1; s <= kSpaceCount; ++s) {
             std::set<int> fromLanes;
             for (const Lane& lane : Lanes()) {
-                if (lane.a == s) fromLanes.insert(lane.b);
-                if (lane.b == s) fromLanes.insert(lane.a);
+                if (lane.a == s)
+                    fromLanes.insert(lane.b);
+                if (lane.b == s)
+                    fromLanes.insert(lane.a);
             }
             QCOMPARE(ToSet(Neighbours(s)), fromLanes);
             const std::size_t count = Neighbours(s).size();
@@ -70,7 +74,8 @@ private slots:
             for (int die = 1; die <= 3; ++die) {
                 std::set<int> expected;
                 for (int s = 1; s <= kSpaceCount; ++s) {
-                    if (dist[s] >= 0 && dist[s] <= die) expected.insert(s);
+                    if (dist[s] >= 0 && dist[s] <= die)
+                        expected.insert(s);
                 }
                 if (from == 6 && die == 3) {
                     expected.erase(1);
@@ -99,7 +104,8 @@ private slots:
             const auto dist = Distances(from, true);
             std::set<int> expected;
             for (int s = 1; s <= kSpaceCount; ++s) {
-                if (IsWater(s) && dist[s] >= 0 && dist[s] <= 3) expected.insert(s);
+                if (IsWater(s) && dist[s] >= 0 && dist[s] <= 3)
+                    expected.insert(s);
             }
             if (from == 16) {
                 expected.erase(7);

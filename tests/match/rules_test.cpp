@@ -46,7 +46,8 @@ private slots:
     }
 
     void blockedInExactlyOnEntrances() {
-        const std::set<std::pair<int, int>> shut{{1, 4}, {2, 6}, {8, 9}, {12, 11}, {18, 14}, {19, 16}};
+        const std::set<std::pair<int, int>> shut{{1, 4},   {2, 6},   {8, 9},
+                                                 {12, 11}, {18, 14}, {19, 16}};
         for (int ship = 1; ship <= kSpaceCount; ++ship) {
             for (int pirate = 1; pirate <= kSpaceCount; ++pirate) {
                 QCOMPARE(IsBlockedIn(ship, pirate), shut.count({ship, pirate}) == 1);
@@ -62,8 +63,10 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("offer");
         QTest::addColumn<bool>("blocked");
-        QTest::newRow("2 from Saseno") << 1 << 2 << 12 << 10 << "Player 1 rolled a 2" << true << false;
-        QTest::newRow("player 2 rolls 3") << 2 << 3 << 5 << 10 << "Player 2 rolled a 3" << true << false;
+        QTest::newRow("2 from Saseno")
+            << 1 << 2 << 12 << 10 << "Player 1 rolled a 2" << true << false;
+        QTest::newRow("player 2 rolls 3")
+            << 2 << 3 << 5 << 10 << "Player 2 rolled a 3" << true << false;
         QTest::newRow("shut in on Saseno")
             << 1 << 7 << 12 << 11
             << "You are blocked in by the pirate.  You are stuck until the pirate moves!" << false
@@ -105,8 +108,9 @@ private slots:
     void turnTexts() {
         QCOMPARE(TurnStartStatus(1), std::string("It's player 1's turn.  Please roll the dice."));
         QCOMPARE(NextTurnStatus(2), std::string("It's player 2's turn.  Roll the dice."));
-        QCOMPARE(OpponentRollStatus("4"),
-                 std::string("Opponent rolled the skull.  They can move the pirate up to 3 spaces!"));
+        QCOMPARE(
+            OpponentRollStatus("4"),
+            std::string("Opponent rolled the skull.  They can move the pirate up to 3 spaces!"));
         QCOMPARE(OpponentRollStatus("2"), std::string("Opponent rolled a 2"));
         MatchState state;
         state.blockedIn = true;
@@ -126,22 +130,30 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<BoxIcon>("icon");
         const auto blocked = [](const char* island) {
-            return QString("You cannot visit %1 because the Pirate is blocking the entrance!").arg(island);
+            return QString("You cannot visit %1 because the Pirate is blocking the entrance!")
+                .arg(island);
         };
-        QTest::newRow("Malvinas") << 1 << 4 << "Lookout!" << blocked("Malvinas") << BoxIcon::Critical;
+        QTest::newRow("Malvinas") << 1 << 4 << "Lookout!" << blocked("Malvinas")
+                                  << BoxIcon::Critical;
         QTest::newRow("Orcades") << 2 << 6 << "Crikey!" << blocked("Orcades") << BoxIcon::Critical;
         QTest::newRow("Pamodus") << 8 << 9 << "Yikes!" << blocked("Pamodus") << BoxIcon::Critical;
-        QTest::newRow("Saseno") << 12 << 11 << "Scalliwag!"
-                                << "You cannot return to Saseno because the Pirate is blocking the entrance!"
-                                << BoxIcon::Critical;
-        QTest::newRow("Botella") << 18 << 14 << "Argggg!" << blocked("Botella") << BoxIcon::Critical;
-        QTest::newRow("Lisianski") << 19 << 16 << "Blimey!" << blocked("Lisianski") << BoxIcon::Critical;
+        QTest::newRow("Saseno")
+            << 12 << 11 << "Scalliwag!"
+            << "You cannot return to Saseno because the Pirate is blocking the entrance!"
+            << BoxIcon::Critical;
+        QTest::newRow("Botella") << 18 << 14 << "Argggg!" << blocked("Botella")
+                                 << BoxIcon::Critical;
+        QTest::newRow("Lisianski")
+            << 19 << 16 << "Blimey!" << blocked("Lisianski") << BoxIcon::Critical;
         const QString attack =
-            "It is NOT a good idea to attack the pirate!  Infact I refuse to let you commit such a masocistic act!";
-        QTest::newRow("pirate on 10") << 10 << 10 << "You're psychotic for sure!" << attack << BoxIcon::None;
+            "It is NOT a good idea to attack the pirate!  Infact I refuse to let you commit such a "
+            "masocistic act!";
+        QTest::newRow("pirate on 10")
+            << 10 << 10 << "You're psychotic for sure!" << attack << BoxIcon::None;
         for (int s : {3, 4, 5, 6, 7, 9, 11, 13, 14, 15, 16, 17}) {
-            QTest::addRow("pirate on %d", s) << s << s << "You're psychotic for sure!"
-                                             << "Are you completely looney?  " + attack << BoxIcon::None;
+            QTest::addRow("pirate on %d", s)
+                << s << s << "You're psychotic for sure!"
+                << "Are you completely looney?  " + attack << BoxIcon::None;
         }
     }
     // Each refusal leaves the state and the marks exactly as they were.
@@ -362,7 +374,8 @@ private slots:
             snap.coinStates[CoinSlot(other, kLisianski)] = S;
             ApplySnapshot(copy.state, copy.marks, local, snap);
             QCOMPARE(copy.marks.carried, (std::array<bool, 5>{}));
-            QCOMPARE(copy.marks.enemyStored, (std::array<bool, 5>{false, false, false, false, true}));
+            QCOMPARE(copy.marks.enemyStored,
+                     (std::array<bool, 5>{false, false, false, false, true}));
             ClickSpace(copy.state, copy.marks, local, 8);
             QCOMPARE(copy.marks.carried, (std::array<bool, 5>{false, false, true, false, false}));
             QVERIFY(!copy.marks.island[local - 1][kPamodus]);

@@ -32,8 +32,9 @@ private slots:
         QTest::mouseClick(window->connectButton(), Qt::LeftButton);
         QCOMPARE(copy.boxes.size(), std::size_t{1});
         QCOMPARE(copy.boxes[0].title, QString("Shiver me Timbers!"));
-        QCOMPARE(copy.boxes[0].text,
-                 QString("Please fill in the IP of your friend and the port you want to connect to."));
+        QCOMPARE(
+            copy.boxes[0].text,
+            QString("Please fill in the IP of your friend and the port you want to connect to."));
         QCOMPARE(copy.boxes[0].icon, kestrabay::match::BoxIcon::Critical);
         CheckIdle(copy);
 
@@ -62,13 +63,20 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("port");  // "free" for a port nobody listens on
         QTest::addColumn<bool>("listen");
-        QTest::newRow("port not a number") << "127.0.0.1" << "19x1" << false;
-        QTest::newRow("port zero") << "127.0.0.1" << "0" << true;
-        QTest::newRow("port too large") << "127.0.0.1" << "65536" << false;
-        QTest::newRow("negative port") << "127.0.0.1" << "-5" << true;
-        QTest::newRow("refused") << "127.0.0.1" << "free" << false;
-        QTest::newRow("unknown host") << "no-such-host.invalid" << "1981" << false;
-        QTest::newRow("no answer") << "10.255.255.1" << "1981" << false;
+        QTest::newRow("port not a number") << "127.0.0.1"
+                                           << "19x1" << false;
+        QTest::newRow("port zero") << "127.0.0.1"
+                                   << "0" << true;
+        QTest::newRow("port too large") << "127.0.0.1"
+                                        << "65536" << false;
+        QTest::newRow("negative port") << "127.0.0.1"
+                                       << "-5" << true;
+        QTest::newRow("refused") << "127.0.0.1"
+                                 << "free" << false;
+        QTest::newRow("unknown host") << "no-such-host.invalid"
+                                      << "1981" << false;
+        QTest::newRow("no answer") << "10.255.255.1"
+                                   << "1981" << false;
     }
     void failuresReturnToIdle() {
         QFETCH(QString, address);
@@ -78,7 +86,8 @@ private slots:
         auto* window = copy.session->connectionWindow();
         window->addressBox()->setText(address);
         window->portBox()->setText(port == "free" ? QString::number(FreePort()) : port);
-        QTest::mouseClick(listen ? window->listenButton() : window->connectButton(), Qt::LeftButton);
+        QTest::mouseClick(listen ? window->listenButton() : window->connectButton(),
+                          Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(copy.boxes.size(), std::size_t{1}, 10000);
         QVERIFY(!copy.boxes[0].text.isEmpty());
         CheckIdle(copy);

@@ -31,9 +31,11 @@ private slots:
     void malformedMessagesChangeNothing_data() {
         QTest::addColumn<QByteArray>("chunk");
         const QByteArray status = "*It's player 1's turn.  Roll the dice.";
-        QTest::newRow("ship off the board") << "<DATA>*0*12*10*1" + status + "*1*1*1*1*1*1*1*1*1*1*t";
+        QTest::newRow("ship off the board")
+            << "<DATA>*0*12*10*1" + status + "*1*1*1*1*1*1*1*1*1*1*t";
         QTest::newRow("ship 20") << "<DATA>*20*12*10*1" + status + "*1*1*1*1*1*1*1*1*1*1*t";
-        QTest::newRow("pirate on an island") << "<DATA>*5*12*12*1" + status + "*1*1*1*1*1*1*1*1*1*1*t";
+        QTest::newRow("pirate on an island")
+            << "<DATA>*5*12*12*1" + status + "*1*1*1*1*1*1*1*1*1*1*t";
         QTest::newRow("player 3") << "<DATA>*5*12*10*3" + status + "*1*1*1*1*1*1*1*1*1*1*t";
         QTest::newRow("coin 4") << "<DATA>*5*12*10*1" + status + "*1*1*1*4*1*1*1*1*1*1*t";
         QTest::newRow("not a number") << "<DATA>*5x*12*10*1" + status + "*1*1*1*1*1*1*1*1*1*1*t";
@@ -69,7 +71,8 @@ private slots:
         QCOMPARE(int(host->board()->state.player1Space), 5);
         QCOMPARE(host->board()->status(), QString("It's player 2's turn.  Roll the dice."));
         QCOMPARE(host->boardChild("player1")->pos(),
-                 host->boardChild("L5")->geometry().bottomLeft() - QPoint(0, host->boardChild("player1")->height() - 1));
+                 host->boardChild("L5")->geometry().bottomLeft() -
+                     QPoint(0, host->boardChild("player1")->height() - 1));
     }
 
     void defeatAndStateInOneRead() {
@@ -85,7 +88,8 @@ private slots:
         raw->write("<DICE>*2<BLCK>");
         raw->flush();
         QTRY_VERIFY(host->board()->dieEnabled());
-        QCOMPARE(host->board()->status(), QString("Player 1 is blocked in by the pirate.  Roll the dice."));
+        QCOMPARE(host->board()->status(),
+                 QString("Player 1 is blocked in by the pirate.  Roll the dice."));
         raw->write("<DICE>*3" + kYourMove);
         raw->flush();
         QTRY_COMPARE(int(host->board()->state.player1Space), 5);
@@ -108,20 +112,23 @@ private slots:
     void chatWithTagTextStaysChat() {
         raw->write("<TXTMSG>*<Player2> look <BLCK> and <DATA>*1*2*3 <b>hi</b>");
         raw->flush();
-        QTRY_COMPARE(host->board()->transcript()->toPlainText(), QString("<Player2> look <BLCK> and <DATA>\n"));
+        QTRY_COMPARE(host->board()->transcript()->toPlainText(),
+                     QString("<Player2> look <BLCK> and <DATA>\n"));
         QTest::qWait(50);
         QVERIFY(!host->board()->dieEnabled());
         QCOMPARE(int(host->board()->state.currentPlayer), 1);
         raw->write("<TXTMSG>*<Player2> <b>bold</b> &amp; ☠ ß");
         raw->flush();
-        QTRY_VERIFY(host->board()->transcript()->toPlainText().endsWith("<Player2> <b>bold</b> &amp; ☠ ß\n"));
+        QTRY_VERIFY(host->board()->transcript()->toPlainText().endsWith(
+            "<Player2> <b>bold</b> &amp; ☠ ß\n"));
     }
 
     // A player who types whole game messages into the chat changes nothing but the transcript.
     void chatSpellingGameMessagesStaysChat() {
         raw->write("<TXTMSG>*<Player1> gg<LOSER!>" + kYourMove);
         raw->flush();
-        QTRY_COMPARE(host->board()->transcript()->toPlainText(), QString("<Player1> gg<LOSER!><DATA>\n"));
+        QTRY_COMPARE(host->board()->transcript()->toPlainText(),
+                     QString("<Player1> gg<LOSER!><DATA>\n"));
         QTest::qWait(50);
         QVERIFY(!host->session->defeatWindow() || !host->session->defeatWindow()->isVisible());
         QVERIFY(host->board()->isVisible());
@@ -183,7 +190,8 @@ private slots:
         QTRY_VERIFY(host->board()->dieEnabled());
         QVERIFY(Roll(*host, 1));
         host->duringBox = [this] {
-            raw->write("<DATA>*4*5*10*1*It's player 1's turn.  Roll the dice.*1*1*1*1*1*1*1*1*1*1*t");
+            raw->write(
+                "<DATA>*4*5*10*1*It's player 1's turn.  Roll the dice.*1*1*1*1*1*1*1*1*1*1*t");
             raw->flush();
             QTRY_VERIFY(host->board()->state.player1Space == 4);
         };

@@ -52,7 +52,7 @@ private slots:
     // after every move. Then the loser asks for a rematch.
     void wholeMatchThenRematchFromDefeat() {
         QVERIFY(WaitForTurnStart(*host, *joiner));
-        const int route[][2] = {{3, 6}, {1, 2}, {3, 4}, {1, 1}, {3, 9}, {1, 8},
+        const int route[][2] = {{3, 6},  {1, 2},  {3, 4},  {1, 1},  {3, 9}, {1, 8},
                                 {3, 14}, {1, 18}, {3, 16}, {1, 19}, {3, 11}};
         for (const auto& step : route) {
             QVERIFY(Turn(*host, step[0], step[1]));
@@ -74,8 +74,10 @@ private slots:
         QVERIFY(Turn(*host, 1, 12));
 
         QTRY_VERIFY(host->session->victoryWindow() && host->session->victoryWindow()->isVisible());
-        QTRY_VERIFY(joiner->session->defeatWindow() && joiner->session->defeatWindow()->isVisible());
-        QCOMPARE(host->session->victoryWindow()->findChild<QLabel*>("Label5")->text(), QString("1"));
+        QTRY_VERIFY(joiner->session->defeatWindow() &&
+                    joiner->session->defeatWindow()->isVisible());
+        QCOMPARE(host->session->victoryWindow()->findChild<QLabel*>("Label5")->text(),
+                 QString("1"));
         // The roll, the defeat notice, then the fresh board's starting state.
         QCOMPARE(host->sent.size(), 3);
         QCOMPARE(host->sent[0], QString("<DICE>*1"));
@@ -119,8 +121,10 @@ private slots:
         joiner->board()->state.coinsStored = 4;
         QVERIFY(Turn(*host, 1, 12));
         QVERIFY(Turn(*joiner, 1, 12));
-        QTRY_VERIFY(joiner->session->victoryWindow() && joiner->session->victoryWindow()->isVisible());
-        QCOMPARE(joiner->session->victoryWindow()->findChild<QLabel*>("Label5")->text(), QString("2"));
+        QTRY_VERIFY(joiner->session->victoryWindow() &&
+                    joiner->session->victoryWindow()->isVisible());
+        QCOMPARE(joiner->session->victoryWindow()->findChild<QLabel*>("Label5")->text(),
+                 QString("2"));
         QTRY_VERIFY(host->session->defeatWindow() && host->session->defeatWindow()->isVisible());
 
         // Both press Rematch before either request can arrive.
@@ -146,8 +150,10 @@ private slots:
         auto* firstDefeat = host->session->defeatWindow();
         QVERIFY(Turn(*host, 3, 12));
         QTRY_VERIFY(host->session->victoryWindow() && host->session->victoryWindow()->isVisible());
-        QCOMPARE(host->session->victoryWindow()->findChild<QLabel*>("Label5")->text(), QString("1"));
-        QTRY_VERIFY(joiner->session->defeatWindow() && joiner->session->defeatWindow()->isVisible());
+        QCOMPARE(host->session->victoryWindow()->findChild<QLabel*>("Label5")->text(),
+                 QString("1"));
+        QTRY_VERIFY(joiner->session->defeatWindow() &&
+                    joiner->session->defeatWindow()->isVisible());
         QCOMPARE(host->session->defeatWindow(), firstDefeat);
 
         // Rematch from the victory window: the winner becomes player 1 again.
@@ -176,9 +182,11 @@ private slots:
         QCOMPARE(host->board()->state.coinStates[1], CoinState::Carried);
         QTRY_VERIFY(host->board()->dieEnabled());
         QVERIFY(Roll(*host, 4));
-        QCOMPARE(host->board()->status(), QString("Player 1 rolled the skull.  Move the pirate up to 3 spaces!"));
-        QTRY_COMPARE(joiner->board()->status(),
-                     QString("Opponent rolled the skull.  They can move the pirate up to 3 spaces!"));
+        QCOMPARE(host->board()->status(),
+                 QString("Player 1 rolled the skull.  Move the pirate up to 3 spaces!"));
+        QTRY_COMPARE(
+            joiner->board()->status(),
+            QString("Opponent rolled the skull.  They can move the pirate up to 3 spaces!"));
         QVERIFY(ClickSpace(*host, 6));
         QTRY_VERIFY(InStep(*host, *joiner));
         for (auto* copy : {host.get(), joiner.get()}) {
@@ -205,17 +213,20 @@ private slots:
         joiner->sent.clear();
         QVERIFY(Roll(*joiner, 2));
         QCOMPARE(joiner->sent, QStringList({"<DICE>*2", "<BLCK>"}));
-        QCOMPARE(joiner->board()->status(),
-                 QString("You are blocked in by the pirate.  You are stuck until the pirate moves!"));
+        QCOMPARE(
+            joiner->board()->status(),
+            QString("You are blocked in by the pirate.  You are stuck until the pirate moves!"));
         QVERIFY(!joiner->board()->dieEnabled());
         QVERIFY(!joiner->board()->timer1()->isActive());
         QTRY_VERIFY(host->board()->dieEnabled());
-        QCOMPARE(host->board()->status(), QString("Player 2 is blocked in by the pirate.  Roll the dice."));
+        QCOMPARE(host->board()->status(),
+                 QString("Player 2 is blocked in by the pirate.  Roll the dice."));
         QCOMPARE(int(host->board()->state.currentPlayer), 1);
 
         QVERIFY(Roll(*host, 3));
         QTRY_VERIFY(joiner->board()->dieEnabled());
-        QCOMPARE(joiner->board()->status(), QString("Player 1 is blocked in by the pirate.  Roll the dice."));
+        QCOMPARE(joiner->board()->status(),
+                 QString("Player 1 is blocked in by the pirate.  Roll the dice."));
         // A skull frees the ship: the pirate may move although the ship is shut in.
         joiner->sent.clear();
         QVERIFY(Roll(*joiner, 4));
@@ -254,7 +265,8 @@ private slots:
         QTest::keyClicks(input, "Ahoy *matey* <b>bold</b>");
         QTest::keyClick(input, Qt::Key_Return);
         QVERIFY(input->text().isEmpty());
-        QCOMPARE(joiner->board()->transcript()->toPlainText(), QString("<Player2> Ahoy *matey* <b>bold</b>\n"));
+        QCOMPARE(joiner->board()->transcript()->toPlainText(),
+                 QString("<Player2> Ahoy *matey* <b>bold</b>\n"));
         QTRY_COMPARE(host->board()->transcript()->toPlainText(), QString("<Player2> Ahoy \n"));
         QTest::keyClicks(input, "<b>bold</b> & <i>x</i>");
         QTest::keyClick(input, Qt::Key_Enter);
@@ -314,7 +326,8 @@ private slots:
     void lostConnectionAtGameOverAndRematchWithoutPeer() {
         QVERIFY(WaitForTurnStart(*host, *joiner));
         host->session->declareVictory("1");
-        QTRY_VERIFY(joiner->session->defeatWindow() && joiner->session->defeatWindow()->isVisible());
+        QTRY_VERIFY(joiner->session->defeatWindow() &&
+                    joiner->session->defeatWindow()->isVisible());
         host->session->peerLink()->reset();  // the network breaks without a word
         QTRY_VERIFY(joiner->session->connectionWindow()->isVisible());
         QVERIFY(!joiner->session->defeatWindow()->isVisible());
@@ -328,7 +341,8 @@ private slots:
 
     void exitButtonsEndTheProgram() {
         host->session->declareVictory("1");
-        QTRY_VERIFY(joiner->session->defeatWindow() && joiner->session->defeatWindow()->isVisible());
+        QTRY_VERIFY(joiner->session->defeatWindow() &&
+                    joiner->session->defeatWindow()->isVisible());
         QTest::mouseClick(Button(joiner->session->defeatWindow(), "Command1"), Qt::LeftButton);
         QVERIFY(joiner->exitRequested);
         QVERIFY(!host->exitRequested);

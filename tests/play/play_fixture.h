@@ -28,15 +28,15 @@ using kestrabay::ui::Session;
 // One copy with a die the test chooses, boxes that are recorded instead of shown, and a record
 // of everything it sent.
 struct Copy {
-    std::deque<int> dice;               // raw draws 1..8 still to come
-    std::vector<BoxSpec> boxes;         // every box shown, in order
+    std::deque<int> dice;        // raw draws 1..8 still to come
+    std::vector<BoxSpec> boxes;  // every box shown, in order
     QMessageBox::StandardButton answer = QMessageBox::Ok;
     QStringList sent;
     std::unique_ptr<Session> session;
     bool exitRequested = false;
 
-    std::function<void()> duringBox;   // runs while a box is up, as the peer may act then
-    bool realBoxes = false;            // show real modal boxes instead of recording only
+    std::function<void()> duringBox;  // runs while a box is up, as the peer may act then
+    bool realBoxes = false;           // show real modal boxes instead of recording only
 
     explicit Copy(int pauseRounds = 20, bool realBoxes = false);
     BoardWindow* board() const { return session->board(); }
