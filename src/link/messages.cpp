@@ -55,6 +55,25 @@ void AppendText(std::string& out, std::string_view text, std::string_view banned
     }
 }
 
+// Whether piece `index` (1-4 or 6-15) of a "<DATA>" is a plain decimal the state can hold.
+bool IsValidDataNumber(std::size_t index, std::string_view piece) {
+    const std::optional<int> value = PlainNumber(piece);
+    if (!value) {
+        return false;
+    }
+    switch (index) {
+        case 1:
+        case 2:
+            return match::IsSpace(*value);
+        case 3:
+            return match::IsWater(*value);
+        case 4:
+            return *value == 1 || *value == 2;
+        default:
+            return index >= kFirstCoinPiece && index < kReadPieces && *value >= 1 && *value <= 3;
+    }
+}
+
 }  // namespace
 
 std::string BuildData(const match::MatchState& state, std::string_view status,
@@ -120,24 +139,6 @@ std::vector<std::string_view> SplitFields(std::string_view text) {
         }
         pieces.push_back(text.substr(from, star - from));
         from = star + 1;
-    }
-}
-
-bool IsValidDataNumber(std::size_t index, std::string_view piece) {
-    const std::optional<int> value = PlainNumber(piece);
-    if (!value) {
-        return false;
-    }
-    switch (index) {
-        case 1:
-        case 2:
-            return match::IsSpace(*value);
-        case 3:
-            return match::IsWater(*value);
-        case 4:
-            return *value == 1 || *value == 2;
-        default:
-            return index >= kFirstCoinPiece && index < kReadPieces && *value >= 1 && *value <= 3;
     }
 }
 

@@ -40,9 +40,6 @@ MessageKind Recognise(std::string_view chunk);
 // The pieces between the asterisks, empty ones included. The views point into `text`.
 std::vector<std::string_view> SplitFields(std::string_view text);
 
-// Whether piece `index` (1-4 or 6-15) of a "<DATA>" is a plain decimal the state can hold.
-bool IsValidDataNumber(std::size_t index, std::string_view piece);
-
 // A snapshot only when every field read is well-formed and in range; otherwise nothing, and the
 // whole message is to be ignored.
 std::optional<match::Snapshot> ParseData(std::string_view chunk);

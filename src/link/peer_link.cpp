@@ -41,7 +41,6 @@ bool PeerLink::listen(quint16 port, QString* error) {
         reset();
         return false;
     }
-    host_ = true;
     connect(server_, &QTcpServer::newConnection, this, [this] {
         if (!server_) {
             return;
@@ -63,7 +62,6 @@ bool PeerLink::listen(quint16 port, QString* error) {
 
 void PeerLink::connectTo(const QString& host, quint16 port) {
     reset();
-    host_ = false;
     auto* socket = new QTcpSocket(this);
     adopt(socket);
     connect(socket, &QTcpSocket::connected, this, [this] {
@@ -132,10 +130,6 @@ void PeerLink::send(const std::string& message) {
 
 bool PeerLink::isConnected() const {
     return established_ && socket_ && socket_->state() == QAbstractSocket::ConnectedState;
-}
-
-quint16 PeerLink::localPort() const {
-    return server_ ? server_->serverPort() : 0;
 }
 
 void PeerLink::onReadyRead() {

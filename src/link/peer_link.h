@@ -21,10 +21,8 @@ public:
     explicit PeerLink(QObject* parent = nullptr);
     ~PeerLink() override;
 
-    // How long a connection attempt may go unanswered, and how long a cut message may wait
-    // for its rest.
+    // How long a connection attempt may go unanswered.
     void setConnectTimeout(int ms) { connectTimeoutMs_ = ms; }
-    void setPartialTimeout(int ms) { partialTimer_.setInterval(ms); }
 
     // Starts listening on every local address. On failure returns false and says why.
     bool listen(quint16 port, QString* error);
@@ -35,8 +33,6 @@ public:
     void send(const std::string& message);
 
     bool isConnected() const;
-    bool isHost() const { return host_; }
-    quint16 localPort() const;
 
     // Drops the connection or the attempt and forgets it, without a signal.
     void reset();
@@ -56,7 +52,6 @@ private:
 
     QTcpServer* server_ = nullptr;
     QTcpSocket* socket_ = nullptr;
-    bool host_ = false;
     bool established_ = false;
     int connectTimeoutMs_ = 10000;
     QTimer connectTimer_;

@@ -214,15 +214,13 @@ void BoardController::applyPeerMessage(const std::string& text) {
             break;
         case link::MessageKind::Data:
             if (const auto snapshot = link::ParseData(text)) {
-                const bool robbed = match::ApplySnapshot(state, board_->marks, local, *snapshot);
+                // A raid on the way also hands the die over; it ends here in any case.
+                match::ApplySnapshot(state, board_->marks, local, *snapshot);
                 board_->placeToken(match::Token::Player1, snapshot->player1Space);
                 board_->placeToken(match::Token::Player2, snapshot->player2Space);
                 board_->placeToken(match::Token::Pirate, snapshot->pirateSpace);
                 board_->setStatus(FromWire(snapshot->status));
                 board_->drawCoinMarks();
-                if (robbed) {
-                    giveDie();
-                }
                 giveDie();
             }
             break;

@@ -21,7 +21,6 @@ public:
 
     // The board is being closed: no handler may touch it any more.
     void shutDown();
-    bool isShutDown() const { return shutDown_; }
 
     void roll();
     void tickTargets();

@@ -343,10 +343,10 @@ void BoardWindow::BuildMenu() {
     connect(add("mnuExit", "E&xit"), &QAction::triggered, this, &BoardWindow::AskExit);
 }
 
-void BoardWindow::ShowBox(const BoxSpec& spec) {
+void BoardWindow::ShowBox(const BoxContent& content) {
     // A copy: the window, and with it showBox_, may be gone when the box returns.
     const ShowBoxFn show = showBox_;
-    show(this, spec);
+    show(this, content);
 }
 
 void BoardWindow::AskExit() {

@@ -79,7 +79,7 @@ private:
     void BuildCoins(QWidget* surface);
     void BuildPanel(QWidget* surface);
     void BuildMenu();
-    void ShowBox(const BoxSpec& spec);
+    void ShowBox(const BoxContent& content);
     void AskExit();
 
     ShowBoxFn showBox_;

@@ -25,13 +25,13 @@ QMessageBox::Icon ToQt(match::BoxIcon icon) {
 
 }  // namespace
 
-QMessageBox::StandardButton ExecBox(QWidget* parent, const BoxSpec& spec) {
+QMessageBox::StandardButton ExecBox(QWidget* parent, const BoxContent& content) {
     QPointer<QMessageBox> box = new QMessageBox(parent);
-    box->setWindowTitle(spec.title);
+    box->setWindowTitle(content.title);
     box->setTextFormat(Qt::PlainText);
-    box->setText(spec.text);
-    box->setIcon(ToQt(spec.icon));
-    if (spec.yesNo) {
+    box->setText(content.text);
+    box->setIcon(ToQt(content.icon));
+    if (content.yesNo) {
         box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box->setDefaultButton(QMessageBox::Yes);
         box->setEscapeButton(QMessageBox::No);
@@ -48,26 +48,26 @@ QMessageBox::StandardButton ExecBox(QWidget* parent, const BoxSpec& spec) {
     return static_cast<QMessageBox::StandardButton>(answer);
 }
 
-BoxSpec NetworkHelpBox() {
+BoxContent NetworkHelpBox() {
     return {QString(), QString::fromLatin1(texts::kNetworkHelp)};
 }
 
-BoxSpec RulesBox() {
+BoxContent RulesBox() {
     return {QStringLiteral("Rules, Regulations, and what have you..."),
             QString::fromLatin1(texts::kRules), match::BoxIcon::Question};
 }
 
-BoxSpec AboutBox() {
+BoxContent AboutBox() {
     return {QStringLiteral("What an amazing human being!"), QString::fromLatin1(texts::kAbout),
             match::BoxIcon::Information};
 }
 
-BoxSpec DonateBox() {
+BoxContent DonateBox() {
     return {QStringLiteral("Monetary support!"), QString::fromLatin1(texts::kDonate),
             match::BoxIcon::Exclamation};
 }
 
-BoxSpec ExitQuestionBox() {
+BoxContent ExitQuestionBox() {
     return {QStringLiteral("Leaving so soon?"), QString::fromLatin1(texts::kExitQuestion),
             match::BoxIcon::None, true};
 }

@@ -12,27 +12,28 @@ class QWidget;
 
 namespace kestrabay::ui {
 
-struct BoxSpec {
+struct BoxContent {
     QString title;
     QString text;
     match::BoxIcon icon = match::BoxIcon::None;
     bool yesNo = false;  // Yes and No with Yes the default; otherwise a single OK
 
-    friend bool operator==(const BoxSpec&, const BoxSpec&) = default;
+    friend bool operator==(const BoxContent&, const BoxContent&) = default;
 };
 
-using ShowBoxFn = std::function<QMessageBox::StandardButton(QWidget* parent, const BoxSpec& spec)>;
+using ShowBoxFn =
+    std::function<QMessageBox::StandardButton(QWidget* parent, const BoxContent& content)>;
 
 // Shows the box modally over `parent` and returns the button pressed (No or OK when it is
 // closed otherwise). The parent may be deleted while the box is open, by a message from the
 // peer for example: the box then goes with it and NoButton is returned.
-QMessageBox::StandardButton ExecBox(QWidget* parent, const BoxSpec& spec);
+QMessageBox::StandardButton ExecBox(QWidget* parent, const BoxContent& content);
 
 // The fixed boxes of the windows.
-BoxSpec NetworkHelpBox();
-BoxSpec RulesBox();
-BoxSpec AboutBox();
-BoxSpec DonateBox();
-BoxSpec ExitQuestionBox();
+BoxContent NetworkHelpBox();
+BoxContent RulesBox();
+BoxContent AboutBox();
+BoxContent DonateBox();
+BoxContent ExitQuestionBox();
 
 }  // namespace kestrabay::ui

@@ -63,8 +63,8 @@ void Session::stop() {
     }
 }
 
-QMessageBox::StandardButton Session::showBox(QWidget* parent, const BoxSpec& spec) {
-    return options_.showBox(parent, spec);
+QMessageBox::StandardButton Session::showBox(QWidget* parent, const BoxContent& content) {
+    return options_.showBox(parent, content);
 }
 
 int Session::drawRaw() {
@@ -228,8 +228,7 @@ void Session::onMessage(const std::string& message) {
         return;
     }
     rematchPending_ = false;
-    BoardWindow* board = boardForUse();
-    Q_UNUSED(board);
+    boardForUse();
     controller_->applyPeerMessage(message);
 }
 
@@ -305,12 +304,16 @@ void Session::hideGameOverWindows() {
     }
 }
 
+void Session::wireGameOverWindow(GameOverWindow* window) {
+    connect(window, &GameOverWindow::rematchClicked, this,
+            [this, window] { onRematchClicked(window); });
+    connect(window, &GameOverWindow::exitRequested, this, &Session::exitRequested);
+}
+
 VictoryWindow* Session::ensureVictoryWindow() {
     if (!victory_) {
         victory_ = new VictoryWindow();
-        connect(victory_, &VictoryWindow::rematchClicked, this,
-                [this] { onRematchClicked(victory_); });
-        connect(victory_, &VictoryWindow::exitRequested, this, &Session::exitRequested);
+        wireGameOverWindow(victory_);
     }
     return victory_;
 }
@@ -318,9 +321,7 @@ VictoryWindow* Session::ensureVictoryWindow() {
 DefeatWindow* Session::ensureDefeatWindow() {
     if (!defeat_) {
         defeat_ = new DefeatWindow();
-        connect(defeat_, &DefeatWindow::rematchClicked, this,
-                [this] { onRematchClicked(defeat_); });
-        connect(defeat_, &DefeatWindow::exitRequested, this, &Session::exitRequested);
+        wireGameOverWindow(defeat_);
     }
     return defeat_;
 }

@@ -53,7 +53,7 @@ public:
     // A fresh raw die draw, 1..8.
     int drawRaw();
 
-    QMessageBox::StandardButton showBox(QWidget* parent, const BoxSpec& spec);
+    QMessageBox::StandardButton showBox(QWidget* parent, const BoxContent& content);
 
     // The winning move: the board goes, the victory window comes, the peer learns it lost.
     void declareVictory(const QString& winner);
@@ -81,6 +81,7 @@ private:
     void returnToIdle();
     bool parsePort(quint16* port);
     void hideGameOverWindows();
+    void wireGameOverWindow(GameOverWindow* window);
     VictoryWindow* ensureVictoryWindow();
     DefeatWindow* ensureDefeatWindow();
 

@@ -17,12 +17,12 @@ Copy::Copy(int pauseRounds, bool real) : realBoxes(real) {
         dice.pop_front();
         return raw;
     };
-    options.showBox = [this](QWidget* parent, const BoxSpec& spec) {
-        boxes.push_back(spec);
+    options.showBox = [this](QWidget* parent, const BoxContent& content) {
+        boxes.push_back(content);
         if (duringBox) {
             duringBox();
         }
-        return realBoxes ? kestrabay::ui::ExecBox(parent, spec) : answer;
+        return realBoxes ? kestrabay::ui::ExecBox(parent, content) : answer;
     };
     session = std::make_unique<Session>(options);
     QObject::connect(session.get(), &Session::messageSent,

@@ -22,14 +22,14 @@
 namespace play {
 
 using kestrabay::ui::BoardWindow;
-using kestrabay::ui::BoxSpec;
+using kestrabay::ui::BoxContent;
 using kestrabay::ui::Session;
 
 // One copy with a die the test chooses, boxes that are recorded instead of shown, and a record
 // of everything it sent.
 struct Copy {
-    std::deque<int> dice;        // raw draws 1..8 still to come
-    std::vector<BoxSpec> boxes;  // every box shown, in order
+    std::deque<int> dice;           // raw draws 1..8 still to come
+    std::vector<BoxContent> boxes;  // every box shown, in order
     QMessageBox::StandardButton answer = QMessageBox::Ok;
     QStringList sent;
     std::unique_ptr<Session> session;

@@ -665,7 +665,7 @@ void BoardWindowTest::menuBoxes() {
     board.findChild<QAction*>(item)->trigger();
 
     QCOMPARE(boxes.shown.size(), 1);
-    const BoxSpec& box = boxes.shown[0];
+    const BoxContent& box = boxes.shown[0];
     QCOMPARE(box.title, title);
     QCOMPARE(box.icon, icon);
     QCOMPARE(box.yesNo, yesNo);
@@ -716,7 +716,7 @@ void BoardWindowTest::exitQuestionOutlivesTheBoard() {
     // open; the answer must then not reach the dead window.
     QPointer<BoardWindow> board;
     int exits = 0;
-    board = new BoardWindow({}, [&](QWidget*, const BoxSpec&) {
+    board = new BoardWindow({}, [&](QWidget*, const BoxContent&) {
         delete board.data();
         return QMessageBox::Yes;
     });

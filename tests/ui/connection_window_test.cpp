@@ -182,7 +182,7 @@ void ConnectionWindowTest::boxes() {
     ConnectionWindow window(boxes.fn());
     QTest::mouseClick(window.findChild<QPushButton*>(button), Qt::LeftButton);
     QCOMPARE(boxes.shown.size(), 1);
-    const BoxSpec& box = boxes.shown[0];
+    const BoxContent& box = boxes.shown[0];
     QCOMPARE(box.title, title);
     QCOMPARE(box.icon, icon);
     QVERIFY(!box.yesNo);

@@ -61,8 +61,8 @@ void MessageBoxTest::execBoxShowsTheBox() {
     QWidget parent;
     parent.show();
     // Markup must reach the user as typed: texts can come from the other player.
-    const BoxSpec spec{QStringLiteral("  Ahoy"), QStringLiteral("<b>Ahoy</b> & welcome"), icon,
-                       yesNo};
+    const BoxContent content{QStringLiteral("  Ahoy"), QStringLiteral("<b>Ahoy</b> & welcome"),
+                             icon, yesNo};
     SeenBox seen;
     WhenBoxOpens(seen, [closeBy](QMessageBox* box) {
         if (closeBy == QLatin1String("enter")) {
@@ -73,10 +73,10 @@ void MessageBoxTest::execBoxShowsTheBox() {
             box->button(QMessageBox::No)->click();
         }
     });
-    const QMessageBox::StandardButton result = ExecBox(&parent, spec);
+    const QMessageBox::StandardButton result = ExecBox(&parent, content);
 
-    QCOMPARE(seen.title, spec.title);
-    QCOMPARE(seen.text, spec.text);
+    QCOMPARE(seen.title, content.title);
+    QCOMPARE(seen.text, content.text);
     QCOMPARE(seen.format, Qt::PlainText);
     QCOMPARE(int(seen.icon), shownIcon);
     QCOMPARE(int(seen.buttons), buttons);
@@ -91,8 +91,8 @@ void MessageBoxTest::execBoxSurvivesItsParent() {
     SeenBox seen;
     WhenBoxOpens(seen, [parent](QMessageBox*) { delete parent.data(); });
     const QMessageBox::StandardButton result =
-        ExecBox(parent, BoxSpec{QStringLiteral("Leaving so soon?"), QStringLiteral("Sure?"),
-                                match::BoxIcon::None, true});
+        ExecBox(parent, BoxContent{QStringLiteral("Leaving so soon?"), QStringLiteral("Sure?"),
+                                   match::BoxIcon::None, true});
     QVERIFY(parent.isNull());
     QCOMPARE(result, QMessageBox::NoButton);
 }

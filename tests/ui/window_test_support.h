@@ -35,12 +35,12 @@ inline void CheckFixedWindow(const QWidget& window, const QWidget& client, const
 
 // Stands in for the modal boxes: records each box and gives a chosen answer.
 struct BoxRecorder {
-    QList<BoxSpec> shown;
+    QList<BoxContent> shown;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
 
     ShowBoxFn fn() {
-        return [this](QWidget*, const BoxSpec& spec) {
-            shown.append(spec);
+        return [this](QWidget*, const BoxContent& content) {
+            shown.append(content);
             return answer;
         };
     }
