@@ -1,14 +1,60 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+
+#include "app/command_line.h"
 #include "ui/session.h"
 
+namespace {
+
+QStringList Arguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
+void Print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    using kestrabay::app::StartMode;
+
+    // --help and --version are answered before the GUI starts, so they need no display.
+    const StartMode asked = kestrabay::app::ParseCommandLine(Arguments(argc, argv)).mode;
+    if (asked == StartMode::Help || asked == StartMode::Version) {
+        QCoreApplication core(argc, argv);
+        Print(stdout, asked == StartMode::Help ? kestrabay::app::CommandLineHelp()
+                                               : kestrabay::app::VersionText() + u'\n');
+        return 0;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrabay"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.svg")));
     // The windows come and go during a match; only an Exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // Qt has taken its own options (-platform ...) out of the arguments by now.
+    const kestrabay::app::CommandLine line =
+        kestrabay::app::ParseCommandLine(QApplication::arguments());
+    if (!line.errors.isEmpty()) {
+        for (const QString& error : line.errors) {
+            Print(stderr, QStringLiteral("kestrabay: %1\n").arg(error));
+        }
+        Print(stderr, QStringLiteral("Try 'kestrabay --help'.\n"));
+        return 2;
+    }
+    if (line.mode != StartMode::Window) {
+        // Starting a game from the command line comes with the session's support for it.
+        Print(stderr, QStringLiteral("kestrabay: --connect, --listen, --computer and links are "
+                                     "not supported yet; showing the connection window\n"));
+    }
 
     kestrabay::ui::Session session;
     // Exit means at once: a roll in its pause or a box still open must not carry on.

@@ -1,0 +1,42 @@
+// What the program was asked to do on its command line. Parsing is a pure function of the
+// argument list, so it can be tested without starting the program.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace kestrabay::app {
+
+// The port a host listens on and a joiner connects to when none is given.
+inline constexpr quint16 kDefaultPort = 1981;
+
+enum class StartMode {
+    Window,   // the connection window, as a plain start shows it
+    Connect,  // join the copy at host:port
+    Listen,   // host on port
+    Help,     // print the usage and stop
+    Version,  // print the version and stop
+};
+
+enum class ComputerLevel { Easy, Normal, Hard };
+
+struct CommandLine {
+    StartMode mode = StartMode::Window;
+    QString host;  // Connect: a host name or an IPv4/IPv6 address, without brackets
+    quint16 port = kDefaultPort;
+    std::optional<ComputerLevel> computer;  // set: a headless computer player takes the seat
+    QStringList errors;                     // one line each; empty when the line made sense
+};
+
+// `arguments` as QCoreApplication::arguments() gives them, the program name first.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+// The text of --help.
+QString CommandLineHelp();
+
+// "Kestrabay 1.0": the text of --version.
+QString VersionText();
+
+}  // namespace kestrabay::app
