@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrabay"));
+    // Ties the windows to the installed menu entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("kestrabay"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.svg")));
     // The windows come and go during a match; only an Exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
