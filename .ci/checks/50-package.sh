@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
+rm -f build/kestrabay_*.deb  # one of an older version would be taken for this one
 ./kestrabay.sh package
 debs=(build/kestrabay_*.deb)
 [ ${#debs[@]} -eq 1 ] || { echo "expected one package, found: ${debs[*]}" >&2; exit 1; }
