@@ -75,9 +75,12 @@ AvahiWatchEvent WatchGetEvents(AvahiWatch* w) {
 }
 
 void WatchFree(AvahiWatch* w) {
+    // The notifier may be the one emitting right now: let Qt delete it once it is done.
     w->read->setEnabled(false);
     w->write->setEnabled(false);
-    // Freed from inside its own callback: the notifier is still emitting, delete afterwards.
+    w->read.release()->deleteLater();
+    w->write.release()->deleteLater();
+    // Freed from inside its own callback: Dispatch still reads it, and deletes it afterwards.
     if (w->inCallback) {
         w->freed = true;
     } else {

@@ -284,9 +284,10 @@ PortMapper::PortMapper(QObject* parent) : QObject(parent) {
 }
 
 PortMapper::~PortMapper() {
-    // The worker removes what it mapped on its way out, on its own thread.
+    // The worker removes what it mapped on its way out, on its own thread, after any request
+    // still queued; waiting here is bounded by the router time-outs.
     QMetaObject::invokeMethod(
-        worker_, [w = worker_] { delete w; }, Qt::QueuedConnection);
+        worker_, [w = worker_] { delete w; }, Qt::BlockingQueuedConnection);
     thread_->quit();
     thread_->wait();
 }
