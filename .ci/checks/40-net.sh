@@ -80,11 +80,16 @@ mkdir -p /run/dbus /run/avahi-daemon
 dbus-daemon --system --fork --nopidfile
 for _ in \$(seq 100); do [ -S /run/dbus/system_bus_socket ] && break; sleep 0.1; done
 echo "-- system bus up, no Avahi daemon yet"
-"$tests/net_lan_namespace_test" busWithoutDaemon
+# The first test starts without a daemon and tells (by a file) when it is ready for one.
+KESTRABAY_READY_FILE="$work/ready" "$tests/net_lan_namespace_test" daemonArrives &
+early=\$!
+for _ in \$(seq 300); do [ -e "$work/ready" ] && break; sleep 0.1; done
 avahi-daemon -f "$work/avahi-daemon.conf" --no-chroot --no-drop-root --no-rlimits \
     >"$work/avahi.log" 2>&1 &
 avahi=\$!
 for _ in \$(seq 100); do grep -q 'Server startup complete' "$work/avahi.log" && break; sleep 0.1; done
+status=0
+wait \$early || status=\$?
 grep -E 'Joining mDNS multicast group on interface lo.IPv4|Server startup complete' "$work/avahi.log"
 if ! grep -q 'New relevant interface lo.IPv4' "$work/avahi.log"; then
     echo "avahi-daemon did not take lo" >&2
@@ -92,7 +97,6 @@ if ! grep -q 'New relevant interface lo.IPv4' "$work/avahi.log"; then
     exit 1
 fi
 echo "-- avahi-daemon running on lo"
-status=0
 "$tests/net_lan_namespace_test" announceAndBrowse sameNameTwice announcerDestroyed || status=\$?
 avahi-daemon -k || kill \$avahi
 wait \$avahi || true

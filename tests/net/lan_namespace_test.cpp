@@ -1,8 +1,9 @@
 // A real announcement and a real browse through an Avahi daemon. Run by .ci/checks/40-net.sh
 // inside a network namespace that has only loopback, with its own system bus and daemon, so
 // that no multicast leaves the machine.
-//   net_lan_namespace_test busWithoutDaemon   (system bus up, daemon not yet started)
-//   net_lan_namespace_test announceAndBrowse sameNameTwice daemonLeaves   (daemon running)
+//   net_lan_namespace_test daemonArrives   (system bus up; the script starts the daemon when told)
+//   net_lan_namespace_test announceAndBrowse sameNameTwice announcerDestroyed   (daemon running)
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -37,16 +38,27 @@ LanGame Find(const GameBrowser& browser, const QString& name) {
 class LanNamespaceTest : public QObject {
     Q_OBJECT
 private slots:
-    // A system bus but no daemon: the client waits, the line says so.
-    void busWithoutDaemon() {
+    // A system bus but no daemon: both objects wait and say so. Then the daemon starts (the
+    // script does that once KESTRABAY_READY_FILE appears) and both go to work by themselves.
+    void daemonArrives() {
         GameBrowser browser;
         GameAnnouncer announcer;
-        announcer.announce(QStringLiteral("Early"), 1981);
+        announcer.announce(QStringLiteral("Early bird"), 1981);
         QCoreApplication::processEvents();
         QCOMPARE(browser.state(), LanState::NoDaemon);
         QCOMPARE(browser.stateText(),
                  QStringLiteral("No LAN game list: the Avahi service is not running."));
         QCOMPARE(announcer.state(), LanState::NoDaemon);
+        QVERIFY(browser.games().isEmpty());
+
+        QFile ready(qEnvironmentVariable("KESTRABAY_READY_FILE"));
+        QVERIFY2(ready.open(QIODevice::WriteOnly), "run me from .ci/checks/40-net.sh");
+        ready.close();
+
+        QTRY_COMPARE_WITH_TIMEOUT(browser.state(), LanState::Running, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(announcer.isAnnounced(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Lists(browser, QStringLiteral("Early bird")), kWaitMs);
+        QCOMPARE(Find(browser, QStringLiteral("Early bird")).port, quint16(1981));
     }
 
     // One object announces, another one browses, and sees the game come and go.
