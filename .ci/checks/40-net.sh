@@ -97,7 +97,7 @@ if ! grep -q 'New relevant interface lo.IPv4' "$work/avahi.log"; then
     exit 1
 fi
 echo "-- avahi-daemon running on lo"
-"$tests/net_lan_namespace_test" announceAndBrowse sameNameTwice announcerDestroyed || status=\$?
+"$tests/net_lan_namespace_test" announceAndBrowse sameNameTwice awkwardNames announcerDestroyed || status=\$?
 avahi-daemon -k || kill \$avahi
 wait \$avahi || true
 echo "-- avahi-daemon stopped"

@@ -130,7 +130,11 @@ void GameAnnouncer::startClient() {
 }
 
 void GameAnnouncer::announce(const QString& name, quint16 port) {
-    name_ = name.left(AVAHI_LABEL_MAX - 1);
+    // A DNS label holds at most 63 bytes of UTF-8; cut whole characters.
+    name_ = name.trimmed().isEmpty() ? DefaultGameName() : name.trimmed();
+    while (name_.toUtf8().size() > AVAHI_LABEL_MAX - 1) {
+        name_.chop(name_.at(name_.size() - 1).isLowSurrogate() ? 2 : 1);
+    }
     port_ = port;
     wanted_ = true;
     resetGroup();

@@ -49,7 +49,8 @@ public:
     explicit GameAnnouncer(QObject* parent = nullptr);
     ~GameAnnouncer() override;
 
-    // Announces (or re-announces) a game under this name and port until withdraw().
+    // Announces (or re-announces) a game under this name and port until withdraw(). A blank
+    // name stands for DefaultGameName(); a long one is cut to what DNS-SD carries.
     void announce(const QString& name, quint16 port);
     void withdraw();
 

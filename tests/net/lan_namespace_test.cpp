@@ -2,7 +2,7 @@
 // inside a network namespace that has only loopback, with its own system bus and daemon, so
 // that no multicast leaves the machine.
 //   net_lan_namespace_test daemonArrives   (system bus up; the script starts the daemon when told)
-//   net_lan_namespace_test announceAndBrowse sameNameTwice announcerDestroyed   (daemon running)
+//   net_lan_namespace_test announceAndBrowse sameNameTwice awkwardNames announcerDestroyed
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -105,6 +105,30 @@ private slots:
             Lists(browser, QStringLiteral("Bo")) && Lists(browser, QStringLiteral("Bo #2")),
             kWaitMs);
         QCOMPARE(Find(browser, QStringLiteral("Bo #2")).port, quint16(5001));
+    }
+
+    // Names a player might type: blank, or longer than a DNS label, in letters of several bytes.
+    void awkwardNames_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("listed");
+        QTest::newRow("blank") << QStringLiteral("  ") << kestrabay::net::DefaultGameName();
+        // 40 two-byte letters: 80 bytes, cut to 31 letters (62 bytes).
+        QTest::newRow("long, two-byte letters")
+            << QString(40, QChar(0x00E9)) << QString(31, QChar(0x00E9));
+        // A four-byte letter (a surrogate pair) is never split.
+        QTest::newRow("long, four-byte letters") << QString::fromUcs4(U"\U0001F3F4").repeated(20)
+                                                 << QString::fromUcs4(U"\U0001F3F4").repeated(15);
+    }
+    void awkwardNames() {
+        QFETCH(QString, typed);
+        QFETCH(QString, listed);
+        GameBrowser browser;
+        GameAnnouncer announcer;
+        QSignalSpy done(&announcer, &GameAnnouncer::announced);
+        announcer.announce(typed, 7000);
+        QVERIFY(done.wait(kWaitMs));
+        QCOMPARE(announcer.announcedName(), listed);
+        QTRY_VERIFY_WITH_TIMEOUT(Lists(browser, listed), kWaitMs);
     }
 
     // Destroying the announcing object takes its game off the list.
