@@ -235,14 +235,9 @@ int NormalPolicy::Choose(const Position&, int mover, int, const OutcomeList& out
 
 namespace {
 
-// Turns a ship shut in on its island loses: it waits for its owner's own skull.
-constexpr double kBlockedDelay = 6.0;
-// Spread of the race difference, in turns, when it is read as a chance to win.
-constexpr double kRaceSpread = 3.0;
-
 // Expected turns home for `player`, counting the pirate's hold on its ship and threat to its
 // carried coins from the other side's next skull.
-double Burden(const Position& position, int player, double threatChance) {
+double Burden(const Position& position, int player, double threatChance, double blockedDelay) {
     const SpaceId ship = match::ShipSpace(position, player);
     const int onIsland = OnIslandMask(position, player);
     const int carried = CarriedMask(position, player);
@@ -252,7 +247,7 @@ double Burden(const Position& position, int player, double threatChance) {
     double turns = Tour(ship, onIsland);
     const SpaceId pirate = position.pirateSpace;
     if (match::IsBlockedIn(ship, pirate)) {
-        turns += kBlockedDelay;
+        turns += blockedDelay;
     }
     if (carried != 0 && match::IsWater(ship) && InPirateReach(pirate, ship)) {
         turns += threatChance * (Tour(ship, onIsland | carried) - Tour(ship, onIsland));
@@ -262,16 +257,18 @@ double Burden(const Position& position, int player, double threatChance) {
 
 }  // namespace
 
-double HardPolicy::Evaluate(const Position& position, int me) {
+double HardPolicy::Evaluate(const Position& position, int me) const {
     const int opponent = 3 - me;
     const double skull = FaceProbabilities()[kSkull];
     const int next = position.currentPlayer;
     // The side that rolls next may sail away before the other side's skull can come.
+    const double blocked = weights_.blockedDelay;
     const double mine =
-        Burden(position, me, next == me ? skull / 2 : skull) - (next == me ? 0.5 : 0);
-    const double theirs = Burden(position, opponent, next == opponent ? skull / 2 : skull) -
-                          (next == opponent ? 0.5 : 0);
-    return 1.0 / (1.0 + std::exp((mine - theirs) / kRaceSpread));
+        Burden(position, me, next == me ? skull / 2 : skull, blocked) - (next == me ? 0.5 : 0);
+    const double theirs =
+        Burden(position, opponent, next == opponent ? skull / 2 : skull, blocked) -
+        (next == opponent ? 0.5 : 0);
+    return 1.0 / (1.0 + std::exp((mine - theirs) / weights_.raceSpread));
 }
 
 double HardPolicy::Chance(const Position& position, int mover, int me, int turnsLeft) const {

@@ -63,19 +63,26 @@ public:
 // Hard: expectimax over the die's faces, this turn and `depth - 1` more, each side choosing its
 // best; leaves are judged by the race (expected turns home for each side), the blockades and the
 // pirate's threat to carried coins.
+struct HardWeights {
+    double blockedDelay = 6.0;  // turns a ship shut in on its island is reckoned to lose
+    double raceSpread = 3.0;    // turns of race lead that make a win about 73 % likely
+};
+
 class HardPolicy final : public Policy {
 public:
-    explicit HardPolicy(int depth = 3) : depth_(depth) {}
+    explicit HardPolicy(int depth = 3, HardWeights weights = {})
+        : depth_(depth), weights_(weights) {}
     std::string_view Name() const override { return "hard"; }
     int Choose(const match::Position& position, int mover, int face,
                const match::OutcomeList& outcomes) override;
 
     // How good `position` is for `me`, the opponent being next to roll; higher is better.
-    static double Evaluate(const match::Position& position, int me);
+    double Evaluate(const match::Position& position, int me) const;
 
 private:
     double Chance(const match::Position& position, int mover, int me, int turnsLeft) const;
     int depth_;
+    HardWeights weights_;
 };
 
 std::unique_ptr<Policy> MakePolicy(Level level, std::uint64_t seed);
