@@ -164,6 +164,10 @@ double Tour(SpaceId from, int mask) {
     return GetTables().tour[static_cast<std::size_t>(from)][static_cast<std::size_t>(mask)];
 }
 
+double ExpectedTurnsHome(SpaceId from) {
+    return GetTables().turns[static_cast<std::size_t>(from)][kSaseno];
+}
+
 bool InPirateReach(SpaceId pirate, SpaceId space) {
     for (const SpaceId target : match::PirateTargets(pirate)) {
         if (target == space) {
@@ -237,7 +241,8 @@ namespace {
 
 // Expected turns home for `player`, counting the pirate's hold on its ship and threat to its
 // carried coins from the other side's next skull.
-double Burden(const Position& position, int player, double threatChance, double blockedDelay) {
+double Burden(const Position& position, int player, double threatChance,
+              const HardWeights& weights) {
     const SpaceId ship = match::ShipSpace(position, player);
     const int onIsland = OnIslandMask(position, player);
     const int carried = CarriedMask(position, player);
@@ -247,10 +252,26 @@ double Burden(const Position& position, int player, double threatChance, double 
     double turns = Tour(ship, onIsland);
     const SpaceId pirate = position.pirateSpace;
     if (match::IsBlockedIn(ship, pirate)) {
-        turns += blockedDelay;
+        turns += weights.blockedDelay;
+    } else if (pirate == match::Space(kSaseno).entrance) {
+        turns += weights.shutOut;
+    } else {
+        for (int i = 0; i < kCoinIslandCount; ++i) {
+            if ((onIsland & (1 << i)) != 0 &&
+                match::Space(kCoinIslands[static_cast<std::size_t>(i)].space).entrance == pirate) {
+                turns += weights.shutOut;
+            }
+        }
     }
-    if (carried != 0 && match::IsWater(ship) && InPirateReach(pirate, ship)) {
-        turns += threatChance * (Tour(ship, onIsland | carried) - Tour(ship, onIsland));
+    if (carried != 0) {
+        // What a raid would cost: the carried coins lie on their islands again.
+        const double loss = Tour(ship, onIsland | carried) - Tour(ship, onIsland);
+        if (match::IsWater(ship) && InPirateReach(pirate, ship)) {
+            turns += threatChance * loss;
+        }
+        // And the risk on the way home, so that a ship does not linger with its cargo. Bounded
+        // by the way home alone, it never outweighs picking a coin up.
+        turns += weights.exposure * ExpectedTurnsHome(ship) * loss;
     }
     return turns;
 }
@@ -262,11 +283,10 @@ double HardPolicy::Evaluate(const Position& position, int me) const {
     const double skull = FaceProbabilities()[kSkull];
     const int next = position.currentPlayer;
     // The side that rolls next may sail away before the other side's skull can come.
-    const double blocked = weights_.blockedDelay;
     const double mine =
-        Burden(position, me, next == me ? skull / 2 : skull, blocked) - (next == me ? 0.5 : 0);
+        Burden(position, me, next == me ? skull / 2 : skull, weights_) - (next == me ? 0.5 : 0);
     const double theirs =
-        Burden(position, opponent, next == opponent ? skull / 2 : skull, blocked) -
+        Burden(position, opponent, next == opponent ? skull / 2 : skull, weights_) -
         (next == opponent ? 0.5 : 0);
     return 1.0 / (1.0 + std::exp((mine - theirs) / weights_.raceSpread));
 }

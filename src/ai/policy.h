@@ -64,8 +64,10 @@ public:
 // best; leaves are judged by the race (expected turns home for each side), the blockades and the
 // pirate's threat to carried coins.
 struct HardWeights {
-    double blockedDelay = 6.0;  // turns a ship shut in on its island is reckoned to lose
+    double blockedDelay = 3.0;  // turns a ship shut in on its island is reckoned to lose
     double raceSpread = 3.0;    // turns of race lead that make a win about 73 % likely
+    double shutOut = 2.0;    // turns reckoned lost while the pirate holds an entrance still needed
+    double exposure = 0.03;  // chance per turn on the way home that a raid takes the cargo
 };
 
 class HardPolicy final : public Policy {
