@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <random>
 #include <string>
@@ -39,9 +40,39 @@ bool ParseLevel(const char* text, ai::Level& level) {
 
 struct Side {
     std::unique_ptr<ai::Policy> policy;
-    std::vector<double> decisionMs;  // only real choices (more than one outcome)
+    std::vector<double> decisionMs;  // wall time, only real choices (more than one outcome)
+    std::vector<double> cpuMs;       // this thread's processor time for the same choices
+    struct Decision {
+        match::Position position;
+        int mover, face;
+    };
+    std::vector<Decision> decisions;  // what was decided, in the same order
     long wins = 0;
 };
+
+// Processor time of this thread: unlike the wall clock it does not count the time the machine
+// gave to other programs in the middle of a decision.
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+struct Spread {
+    double median = 0, p999 = 0, max = 0;
+};
+
+Spread SpreadOf(std::vector<double>& times) {
+    Spread spread;
+    if (times.empty()) {
+        return spread;
+    }
+    std::sort(times.begin(), times.end());
+    spread.median = times[times.size() / 2];
+    spread.p999 = times[std::min(times.size() - 1, times.size() * 999 / 1000)];
+    spread.max = times.back();
+    return spread;
+}
 
 struct MatchResult {
     int winner = 0;  // seat 1 or 2; 0 when the cap ended it
@@ -67,10 +98,13 @@ MatchResult PlayMatch(ai::Policy& first, ai::Policy& second, Side& firstSide, Si
         Side& side = mover == 1 ? firstSide : secondSide;
         int chosen = 0;
         if (outcomes.size() > 1) {
+            const double cpuStart = ThreadCpuMs();
             const auto start = Clock::now();
             chosen = policy.Choose(position, mover, face, outcomes);
             side.decisionMs.push_back(
                 std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            side.cpuMs.push_back(ThreadCpuMs() - cpuStart);
+            side.decisions.push_back({position, mover, face});
         }
         const match::Outcome& outcome = outcomes[chosen];
         if (outcome.win) {
@@ -83,21 +117,45 @@ MatchResult PlayMatch(ai::Policy& first, ai::Policy& second, Side& firstSide, Si
 }
 
 void PrintSide(const char* label, Side& side, long matches) {
-    const double p = static_cast<double>(side.wins) / static_cast<double>(matches);
-    const double half = 1.96 * std::sqrt(p * (1 - p) / static_cast<double>(matches));
-    std::vector<double>& times = side.decisionMs;
-    double median = 0, max = 0;
-    if (!times.empty()) {
-        std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2),
-                         times.end());
-        median = times[times.size() / 2];
-        max = *std::max_element(times.begin(), times.end());
+    // Wilson's interval: it stays honest near 0 % and 100 %.
+    const double n = static_cast<double>(matches);
+    const double p = static_cast<double>(side.wins) / n;
+    const double z = 1.96;
+    const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
+    const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
+    // On a busy machine the slowest decisions are mostly the time other programs took. The
+    // slowest hundred are decided again, five times each; the least of the five is the work.
+    std::vector<std::size_t> order(side.decisionMs.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
     }
+    const std::size_t slowest = std::min<std::size_t>(100, order.size());
+    std::partial_sort(
+        order.begin(), order.begin() + static_cast<long>(slowest), order.end(),
+        [&](std::size_t x, std::size_t y) { return side.decisionMs[x] > side.decisionMs[y]; });
+    double replayedMax = 0;
+    for (std::size_t k = 0; k < slowest; ++k) {
+        const auto& decision = side.decisions[order[k]];
+        const match::OutcomeList outcomes =
+            match::TurnOutcomes(decision.position, decision.mover, decision.face);
+        double least = 1e300;
+        for (int run = 0; run < 5; ++run) {
+            const auto start = Clock::now();
+            side.policy->Choose(decision.position, decision.mover, decision.face, outcomes);
+            least = std::min(
+                least, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+        replayedMax = std::max(replayedMax, least);
+    }
+    const Spread wall = SpreadOf(side.decisionMs);
+    const Spread cpu = SpreadOf(side.cpuMs);
+    std::printf("%s %-6s wins %6ld = %5.1f %% (95 %% CI %5.1f .. %5.1f)\n", label,
+                std::string(side.policy->Name()).c_str(), side.wins, 100 * p, 100 * (centre - half),
+                100 * (centre + half));
     std::printf(
-        "%-7s %-7s wins %6ld = %5.1f %% (95 %% CI %5.1f .. %5.1f)  decision ms: median "
-        "%.4f, max %.3f over %zu choices\n",
-        label, std::string(side.policy->Name()).c_str(), side.wins, 100 * p, 100 * (p - half),
-        100 * (p + half), median, max, times.size());
+        "  decision over %zu choices, ms: wall median %.4f, 99.9 %% %.3f, max %.3f; "
+        "cpu median %.4f, 99.9 %% %.3f, max %.3f\n",
+        side.decisionMs.size(), wall.median, wall.p999, wall.max, cpu.median, cpu.p999, cpu.max);
 }
 
 }  // namespace
@@ -132,8 +190,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    Side a{ai::MakePolicy(levelA, seed * 2 + 1), {}, 0};
-    Side b{ai::MakePolicy(levelB, seed * 2 + 2), {}, 0};
+    Side a{ai::MakePolicy(levelA, seed * 2 + 1), {}, {}, {}, 0};
+    Side b{ai::MakePolicy(levelB, seed * 2 + 2), {}, {}, {}, 0};
     ai::ExpectedTurns(1, 2);  // build the tables before anything is timed
 
     long capped = 0, totalTurns = 0;
