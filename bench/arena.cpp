@@ -156,7 +156,7 @@ void PrintSide(const char* label, Side& side, long matches) {
         "  decision over %zu choices, ms: wall median %.4f, 99.9 %% %.3f, max %.3f; "
         "cpu median %.4f, 99.9 %% %.3f, max %.3f\n",
         side.decisionMs.size(), wall.median, wall.p999, wall.max, cpu.median, cpu.p999, cpu.max);
-    std::printf("  the slowest %zu decided again (least of 5 runs each): max %.3f ms\n", slowest,
+    std::printf("  the slowest %zu decided again (least of 5 runs each): max %.4f ms\n", slowest,
                 replayedMax);
 }
 
