@@ -140,24 +140,23 @@ int CountCoins(const Position& position, int player, CoinState state) {
     return count;
 }
 
-int OnIslandMask(const Position& position, int player) {
+// Bit i set when the player's coin of island i is in `state`.
+int CoinMask(const Position& position, int player, CoinState state) {
     int mask = 0;
     for (int i = 0; i < kCoinIslandCount; ++i) {
-        if (Coin(position, player, i) == CoinState::OnIsland) {
+        if (Coin(position, player, i) == state) {
             mask |= 1 << i;
         }
     }
     return mask;
 }
 
+int OnIslandMask(const Position& position, int player) {
+    return CoinMask(position, player, CoinState::OnIsland);
+}
+
 int CarriedMask(const Position& position, int player) {
-    int mask = 0;
-    for (int i = 0; i < kCoinIslandCount; ++i) {
-        if (Coin(position, player, i) == CoinState::Carried) {
-            mask |= 1 << i;
-        }
-    }
-    return mask;
+    return CoinMask(position, player, CoinState::Carried);
 }
 
 double Tour(SpaceId from, int mask) {
@@ -239,8 +238,8 @@ int NormalPolicy::Choose(const Position&, int mover, int, const OutcomeList& out
 
 namespace {
 
-// Expected turns home for `player`, counting the pirate's hold on its ship and threat to its
-// carried coins from the other side's next skull.
+// Expected turns home for `player`, counting what the pirate does to it: a ship shut in on its
+// island, an entrance it still needs held, and carried coins within the pirate's reach.
 double Burden(const Position& position, int player, double threatChance,
               const HardWeights& weights) {
     const SpaceId ship = match::ShipSpace(position, player);

@@ -78,7 +78,8 @@ public:
     int Choose(const match::Position& position, int mover, int face,
                const match::OutcomeList& outcomes) override;
 
-    // How good `position` is for `me`, the opponent being next to roll; higher is better.
+    // How good `position` is for `me`, read as a chance to win (0..1); `currentPlayer` of the
+    // position rolls next.
     double Evaluate(const match::Position& position, int me) const;
 
 private:

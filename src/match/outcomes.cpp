@@ -10,6 +10,17 @@ SpaceId& ShipSpaceRef(Position& position, int player) {
     return player == 1 ? position.player1Space : position.player2Space;
 }
 
+Outcome& AddOutcome(OutcomeList& list, OutcomeKind kind, const Position& before, SpaceId from,
+                    SpaceId to) {
+    Outcome& outcome = list.Add();
+    outcome = Outcome{};
+    outcome.kind = kind;
+    outcome.from = from;
+    outcome.to = to;
+    outcome.after = before;
+    return outcome;
+}
+
 // Carried coins of a ship on the pirate's space go back to their islands; stored ones stay.
 void SettleRaid(Outcome& outcome) {
     Position& after = outcome.after;
@@ -45,12 +56,7 @@ void AddShipMove(OutcomeList& list, const Position& before, int mover, SpaceId f
     if (IsIsland(to) && Space(to).entrance == before.pirateSpace) {
         return;
     }
-    Outcome& outcome = list.Add();
-    outcome = Outcome{};
-    outcome.kind = OutcomeKind::ShipMove;
-    outcome.from = from;
-    outcome.to = to;
-    outcome.after = before;
+    Outcome& outcome = AddOutcome(list, OutcomeKind::ShipMove, before, from, to);
     Position& after = outcome.after;
     ShipSpaceRef(after, mover) = to;
 
@@ -76,12 +82,7 @@ void AddShipMove(OutcomeList& list, const Position& before, int mover, SpaceId f
 }
 
 void AddPirateMove(OutcomeList& list, const Position& before, SpaceId from, SpaceId to) {
-    Outcome& outcome = list.Add();
-    outcome = Outcome{};
-    outcome.kind = OutcomeKind::PirateMove;
-    outcome.from = from;
-    outcome.to = to;
-    outcome.after = before;
+    Outcome& outcome = AddOutcome(list, OutcomeKind::PirateMove, before, from, to);
     outcome.after.pirateSpace = to;
     SettleRaid(outcome);
 }
@@ -121,12 +122,7 @@ OutcomeList TurnOutcomes(const Position& position, int mover, int face) {
     }
     const SpaceId ship = ShipSpace(before, mover);
     if (IsBlockedIn(ship, pirate)) {
-        Outcome& outcome = list.Add();
-        outcome = Outcome{};
-        outcome.kind = OutcomeKind::Blocked;
-        outcome.from = ship;
-        outcome.to = ship;
-        outcome.after = before;
+        AddOutcome(list, OutcomeKind::Blocked, before, ship, ship);
         return list;
     }
     for (const SpaceId to : ShipTargets(ship, face)) {
