@@ -1,0 +1,93 @@
+// Computer players: each picks one of the outcomes of a turn for the roll it was given.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string_view>
+
+#include "match/outcomes.h"
+
+namespace kestrabay::ai {
+
+// The chance of each face, index 1..4 (4 = skull; index 0 unused), counted from how the eight
+// raw draws map to faces.
+const std::array<double, 5>& FaceProbabilities();
+
+// Lanes between two spaces over the chart (islands are only entered, never crossed).
+int LaneDistance(match::SpaceId from, match::SpaceId to);
+
+// Expected turns for a ship to sail from one space to another when it always takes the best
+// target of each roll; skull turns move no ship. The pirate is left out.
+double ExpectedTurns(match::SpaceId from, match::SpaceId to);
+
+// Expected turns for a player to bring every coin home: a tour from the ship over the islands
+// whose coins still lie there, ending on Saseno. 0 once all five are stored.
+double RaceTurns(const match::Position& position, int player);
+
+class Policy {
+public:
+    virtual ~Policy() = default;
+    virtual std::string_view Name() const = 0;
+    // The index of the chosen outcome in `outcomes` (the non-empty list of TurnOutcomes for the
+    // same position, mover and face).
+    virtual int Choose(const match::Position& position, int mover, int face,
+                       const match::OutcomeList& outcomes) = 0;
+};
+
+enum class Level { Easy, Normal, Hard };
+
+// Easy: a random legal outcome.
+class EasyPolicy final : public Policy {
+public:
+    explicit EasyPolicy(std::uint64_t seed) : random_(seed) {}
+    std::string_view Name() const override { return "easy"; }
+    int Choose(const match::Position& position, int mover, int face,
+               const match::OutcomeList& outcomes) override;
+
+private:
+    std::mt19937_64 random_;
+};
+
+// Normal: the best outcome by a score of this turn alone: coins stored and picked up, raids
+// made and suffered, lanes to the next coin and home.
+class NormalPolicy final : public Policy {
+public:
+    std::string_view Name() const override { return "normal"; }
+    int Choose(const match::Position& position, int mover, int face,
+               const match::OutcomeList& outcomes) override;
+    static double Score(const match::Outcome& outcome, int mover);
+};
+
+// Hard: expectimax over the die's faces, this turn and `depth - 1` more, each side choosing its
+// best; leaves are judged by the race (expected turns home for each side), the blockades and the
+// pirate's threat to carried coins.
+struct HardWeights {
+    double blockedDelay = 3.0;  // turns a ship shut in on its island is reckoned to lose
+    double raceSpread = 3.0;    // turns of race lead that make a win about 73 % likely
+    double shutOut = 2.0;    // turns reckoned lost while the pirate holds an entrance still needed
+    double exposure = 0.03;  // chance per turn on the way home that a raid takes the cargo
+};
+
+class HardPolicy final : public Policy {
+public:
+    explicit HardPolicy(int depth = 3, HardWeights weights = {})
+        : depth_(depth), weights_(weights) {}
+    std::string_view Name() const override { return "hard"; }
+    int Choose(const match::Position& position, int mover, int face,
+               const match::OutcomeList& outcomes) override;
+
+    // How good `position` is for `me`, read as a chance to win (0..1); `currentPlayer` of the
+    // position rolls next.
+    double Evaluate(const match::Position& position, int me) const;
+
+private:
+    double Chance(const match::Position& position, int mover, int me, int turnsLeft) const;
+    int depth_;
+    HardWeights weights_;
+};
+
+std::unique_ptr<Policy> MakePolicy(Level level, std::uint64_t seed);
+
+}  // namespace kestrabay::ai
