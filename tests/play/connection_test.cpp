@@ -35,7 +35,7 @@ private slots:
         QCOMPARE(
             copy.boxes[0].text,
             QString("Please fill in the IP of your friend and the port you want to connect to."));
-        QCOMPARE(copy.boxes[0].icon, kestrabay::match::BoxIcon::Critical);
+        QCOMPARE(copy.boxes[0].icon, kestrabay::ui::BoxIcon::Critical);
         CheckIdle(copy);
 
         window->addressBox()->setText("127.0.0.1");

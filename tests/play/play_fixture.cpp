@@ -2,11 +2,11 @@
 
 namespace play {
 
-Copy::Copy(int pauseRounds, bool real) : realBoxes(real) {
+Copy::Copy(int rollPauseMs, bool real) : realBoxes(real) {
     kestrabay::ui::SessionOptions options;
     options.timings.turnStartMs = 30;
     options.timings.blinkMs = 5;
-    options.pauseRounds = pauseRounds;
+    options.rollPauseMs = rollPauseMs;
     options.connectTimeoutMs = 3000;
     options.drawRaw = [this] {
         if (dice.empty()) {
@@ -29,6 +29,12 @@ Copy::Copy(int pauseRounds, bool real) : realBoxes(real) {
                      [this](const QString& message) { sent << message; });
     QObject::connect(session.get(), &Session::exitRequested, [this] { exitRequested = true; });
     session->start();
+}
+
+void Copy::edit(const std::function<void(kestrabay::match::MatchState&)>& change) const {
+    kestrabay::match::MatchState changed = state();
+    change(changed);
+    controller()->setState(changed);
 }
 
 quint16 FreePort() {
@@ -69,7 +75,25 @@ bool Roll(Copy& copy, int face) {
     }
     copy.dice.push_back(face);  // faces 1..4 are their own raw draws
     QTest::mouseClick(die, Qt::LeftButton);
-    return !copy.board() || !copy.session->controller()->isRolling();
+    return QTest::qWaitFor([&] {
+        return !copy.board() || !copy.board()->isVisible() || !copy.controller()->match().Rolling();
+    });
+}
+
+bool WinNextMove(Copy& winner, Copy& loser) {
+    const int player = winner.local();
+    for (Copy* copy : {&winner, &loser}) {
+        copy->edit([player](kestrabay::match::MatchState& state) {
+            for (int i = 0; i < 4; ++i) {
+                state.coinStates[kestrabay::match::CoinSlot(player, i)] =
+                    kestrabay::match::CoinState::Stored;
+            }
+            state.coinStates[kestrabay::match::CoinSlot(player, 4)] =
+                kestrabay::match::CoinState::Carried;
+            (player == 1 ? state.player1Space : state.player2Space) = 11;
+        });
+    }
+    return Roll(winner, 1) && ClickSpace(winner, kestrabay::match::kSaseno);
 }
 
 bool ClickSpace(Copy& copy, int space) {
@@ -89,8 +113,8 @@ bool InStep(const Copy& a, const Copy& b) {
     if (!a.board() || !b.board()) {
         return false;
     }
-    const auto& sa = a.board()->state;
-    const auto& sb = b.board()->state;
+    const auto& sa = a.state();
+    const auto& sb = b.state();
     if (sa.player1Space != sb.player1Space || sa.player2Space != sb.player2Space ||
         sa.pirateSpace != sb.pirateSpace || sa.currentPlayer != sb.currentPlayer ||
         sa.coinStates != sb.coinStates) {

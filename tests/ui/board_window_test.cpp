@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <QToolTip>
 
-#include "match/targets.h"
+#include "match/match.h"
 #include "ui/board_window.h"
 #include "ui/connection_window.h"
 #include "ui/elements.h"
@@ -72,6 +72,19 @@ QColor FrameColour(const BoardWindow& board, int space, char stroke) {
 
 bool IsIsland(int space) {
     return space == 1 || space == 2 || space == 8 || space == 12 || space == 18 || space == 19;
+}
+
+// A match whose roller, player 1 on `ship`, has rolled `raw` and is offered its targets.
+match::Match Offering(int raw, int ship, int pirate = match::kPirateStart) {
+    match::Match m;
+    match::MatchState state;
+    state.player1Space = static_cast<match::SpaceId>(ship);
+    state.pirateSpace = static_cast<match::SpaceId>(pirate);
+    m.SetState(state);
+    m.StartTurn();
+    m.BeginRoll(raw);
+    m.ResolveRoll();
+    return m;
 }
 
 // A click as the user makes it: delivered to the window and passed to whatever is under it.
@@ -247,7 +260,6 @@ void BoardWindowTest::layout_data() {
     image("noturn", 240, 10080, 1335, 1575, "dice_no.svg");
     image("yescoin", 3120, 9840, 2340, 2340, "coin_bright.svg");
     image("nocoin", 5520, 9840, 2340, 2340, "coin_faded.svg");
-    label("data", 8280, 10200, 1575, 255, "1*2*3*4", black);
 }
 
 void BoardWindowTest::layout() {
@@ -312,7 +324,7 @@ void BoardWindowTest::startingState() {
     QVERIFY(QTest::qWaitForWindowActive(&board));
 
     QCOMPARE(QApplication::focusWidget(), board.chatInput());
-    QCOMPARE(board.localPlayer(), 1);
+    QCOMPARE(board.findChild<QLabel*>("player")->text(), QStringLiteral("1"));
     QCOMPARE(board.status(), QStringLiteral("Please wait while the game initializes"));
     QVERIFY(!board.dieEnabled());
     QVERIFY(!board.dieShowsYourTurn());
@@ -324,7 +336,10 @@ void BoardWindowTest::startingState() {
     for (const char* marker : {"Label11", "Label12", "Line22", "Line23"}) {
         QVERIFY2(board.findChild<QWidget*>(marker)->isVisible(), marker);
     }
-    board.setStartMarkersVisible(false);
+    // The first turn takes them away.
+    match::Match started;
+    started.StartTurn();
+    board.render(started, true);
     for (const char* marker : {"Label11", "Label12", "Line22", "Line23"}) {
         QVERIFY2(!board.findChild<QWidget*>(marker)->isVisible(), marker);
     }
@@ -337,9 +352,9 @@ void BoardWindowTest::startingState() {
     QVERIFY(board.timer2()->isSingleShot());
     QCOMPARE(board.timer2()->interval(), 5000);
 
-    // The stock pictures and the message holder lie outside the client area, never seen.
+    // The stock pictures lie outside the client area, never seen.
     const QRect client = board.centralWidget()->rect();
-    for (const char* hidden : {"yesturn", "noturn", "yescoin", "nocoin", "data"}) {
+    for (const char* hidden : {"yesturn", "noturn", "yescoin", "nocoin"}) {
         QVERIFY2(!board.findChild<QWidget*>(hidden)->geometry().intersects(client), hidden);
     }
     // Only the lower part of the die is inside.
@@ -375,9 +390,7 @@ void BoardWindowTest::blinking() {
     QFETCH(SpaceList, offered);
 
     BoardWindow board;
-    board.state.dieValue = static_cast<std::int16_t>(die);
-    board.state.player1Space = static_cast<match::SpaceId>(ship);
-    board.state.pirateSpace = static_cast<match::SpaceId>(pirate);
+    match::Match m = Offering(die, ship, pirate);
 
     auto expectAll = [&](QColor on, bool offeredEnabled) {
         for (int space = 1; space <= match::kSpaceCount; ++space) {
@@ -391,53 +404,47 @@ void BoardWindowTest::blinking() {
             QVERIFY2(board.spaceArea(space)->isEnabled() == (isOffered && offeredEnabled), where);
         }
     };
-    auto tick = [&] {
-        match::TickTargets(board.offer, board.state, board.localPlayer());
-        board.drawOffer();
-    };
 
-    tick();
+    // The targets show at once, then blink.
+    board.render(m, true);
     expectAll(kYellow, true);
-    tick();
+    board.renderOffer(m, false);
     expectAll(kRed, true);
-    tick();
+    board.renderOffer(m, true);
     expectAll(kYellow, true);
-    tick();
+    board.renderOffer(m, false);
     // The move closes while the targets show red: all black again, nothing clickable.
-    match::ClearOffer(board.offer);
-    board.drawOffer();
+    m.ClickSpace(static_cast<match::SpaceId>(offered.first()));
+    board.render(m, false);
     expectAll(Qt::black, false);
-    tick();
-    expectAll(kYellow, true);
 }
 
 void BoardWindowTest::clicksReachTheSpaces_data() {
-    QTest::addColumn<SpaceList>("enabled");
+    QTest::addColumn<int>("die");   // player 1's roll; 0: none, nothing offered
+    QTest::addColumn<int>("ship");  // player 1's space
     QTest::addColumn<QPoint>("twips");
     QTest::addColumn<int>("reached");  // 0: no space reacts
 
-    QTest::newRow("ship standing on Saseno") << SpaceList{12} << QPoint(9840, 4200) << 12;
-    QTest::newRow("chest on Saseno") << SpaceList{12} << QPoint(10700, 4300) << 12;
-    QTest::newRow("pirate over space 10") << SpaceList{10} << QPoint(5600, 3700) << 10;
-    QTest::newRow("coin marker on Malvinas") << SpaceList{1} << QPoint(4920, 1680) << 1;
-    QTest::newRow("island name on Malvinas") << SpaceList{1} << QPoint(3600, 1650) << 1;
-    QTest::newRow("open water space") << SpaceList{7, 12} << QPoint(7260, 3120) << 7;
-    QTest::newRow("space not offered") << SpaceList{12} << QPoint(7260, 3120) << 0;
-    QTest::newRow("ship over a space not offered") << SpaceList{} << QPoint(9840, 4200) << 0;
+    QTest::newRow("ship standing on Saseno") << 1 << 12 << QPoint(9840, 4200) << 12;
+    QTest::newRow("chest on Saseno") << 1 << 12 << QPoint(10700, 4300) << 12;
+    QTest::newRow("pirate over space 10") << 1 << 5 << QPoint(5600, 3700) << 10;
+    QTest::newRow("coin marker on Malvinas") << 1 << 4 << QPoint(4920, 1680) << 1;
+    QTest::newRow("island name on Malvinas") << 1 << 4 << QPoint(3600, 1650) << 1;
+    QTest::newRow("open water space") << 2 << 12 << QPoint(7260, 3120) << 7;
+    QTest::newRow("space not offered") << 1 << 12 << QPoint(7260, 3120) << 0;
+    QTest::newRow("ship over a space not offered") << 0 << 12 << QPoint(9840, 4200) << 0;
 }
 
 void BoardWindowTest::clicksReachTheSpaces() {
-    QFETCH(SpaceList, enabled);
+    QFETCH(int, die);
+    QFETCH(int, ship);
     QFETCH(QPoint, twips);
     QFETCH(int, reached);
 
     BoardWindow board;
     board.show();
     QVERIFY(QTest::qWaitForWindowExposed(&board));
-    for (int space : enabled) {
-        match::HighlightSpace(board.offer, static_cast<match::SpaceId>(space));
-    }
-    board.drawOffer();
+    board.render(die == 0 ? match::Match{} : Offering(die, ship), true);
     QSignalSpy clicks(&board, &BoardWindow::spaceClicked);
     ClickAt(board, QPoint(Pixels(twips.x()), Pixels(twips.y())));
     if (reached == 0) {
@@ -505,9 +512,13 @@ void BoardWindowTest::placeToken() {
     BoardWindow board;
     const match::Token tokens[] = {match::Token::Player1, match::Token::Player2,
                                    match::Token::Pirate};
-    for (int i = 0; i < 3; ++i) {
-        board.placeToken(tokens[i], spaces[i]);
-    }
+    match::MatchState state;
+    state.player1Space = static_cast<match::SpaceId>(spaces[0]);
+    state.player2Space = static_cast<match::SpaceId>(spaces[1]);
+    state.pirateSpace = static_cast<match::SpaceId>(spaces[2]);
+    match::Match m;
+    m.SetState(state);
+    board.render(m, true);
     for (int i = 0; i < 3; ++i) {
         const QSize size = board.tokenImage(tokens[i])->size();
         QCOMPARE(board.tokenImage(tokens[i])->geometry(),
@@ -516,30 +527,42 @@ void BoardWindowTest::placeToken() {
 }
 
 void BoardWindowTest::coinMarks() {
+    using match::CoinState;
+    constexpr CoinState I = CoinState::OnIsland, C = CoinState::Carried, S = CoinState::Stored;
     BoardWindow board;
-    // A different pattern in every row, so a mark wired to the wrong flag shows.
-    board.marks.island[0] = {true, false, false, true, false};
-    board.marks.island[1] = {false, true, false, false, true};
-    board.marks.carried = {true, true, false, false, false};
-    board.marks.stored = {false, false, true, false, true};
-    board.marks.enemyStored = {false, true, false, true, true};
-    board.drawCoinMarks();
+    // Every island in another pair of states, so a mark wired to the wrong coin shows.
+    match::MatchState state;
+    state.coinStates = {I, C, S, I, C, S, S, C, I, S};
+    match::Match m;
+    m.SetState(state);
 
     const QStringList islands{"Orcades", "Malvinas", "Pamodus", "Botella", "Lisianski"};
     auto bright = [&](const QString& name) {
         return board.findChild<ImageElement*>(name)->picture() ==
                board.findChild<ImageElement*>("yescoin")->picture();
     };
-    for (int i = 0; i < 5; ++i) {
-        const QString letter = islands[i].left(1);
-        QCOMPARE(bright("p1" + letter), board.marks.island[0][i]);
-        QCOMPARE(bright("p2" + letter), board.marks.island[1][i]);
-        QCOMPARE(bright("p" + islands[i]), board.marks.carried[i]);
-        QCOMPARE(bright("b" + islands[i]), board.marks.stored[i]);
-        QCOMPARE(bright("eb" + letter), board.marks.enemyStored[i]);
-        QCOMPARE(board.findChild<ImageElement*>("eb" + letter)->picture() ==
-                     board.findChild<ImageElement*>("nocoin")->picture(),
-                 !board.marks.enemyStored[i]);
+    auto faded = [&](const QString& name) {
+        return board.findChild<ImageElement*>(name)->picture() ==
+               board.findChild<ImageElement*>("nocoin")->picture();
+    };
+    for (int local : {1, 2}) {
+        m.SetLocalPlayer(local);
+        board.render(m, true);
+        const int other = local == 1 ? 2 : 1;
+        for (int i = 0; i < 5; ++i) {
+            const QString letter = islands[i].left(1);
+            const CoinState own = state.coinStates[match::CoinSlot(local, i)];
+            const CoinState theirs = state.coinStates[match::CoinSlot(other, i)];
+            const QByteArray where = QByteArray::number(local) + " " + islands[i].toLatin1();
+            QVERIFY2(bright("p1" + letter) == (state.coinStates[match::CoinSlot(1, i)] == I),
+                     where);
+            QVERIFY2(bright("p2" + letter) == (state.coinStates[match::CoinSlot(2, i)] == I),
+                     where);
+            QVERIFY2(bright("p" + islands[i]) == (own == C), where);
+            QVERIFY2(bright("b" + islands[i]) == (own == S), where);
+            QVERIFY2(bright("eb" + letter) == (theirs == S), where);
+            QVERIFY2(faded("eb" + letter) == (theirs != S), where);
+        }
     }
 }
 
@@ -553,25 +576,36 @@ void BoardWindowTest::dieAndStatus() {
     ClickAt(board, die);
     QCOMPARE(rolls.count(), 0);
 
-    board.setDie(true, true);
+    match::Match m;
+    m.StartTurn();
+    board.render(m, true);
     QVERIFY(board.dieEnabled());
     QVERIFY(board.dieShowsYourTurn());
     QCOMPARE(board.die()->picture(), board.findChild<ImageElement*>("yesturn")->picture());
     ClickAt(board, die);
     QCOMPARE(rolls.count(), 1);
 
-    board.setDie(false, false);
+    // Greyed and deaf from the click on, through the pause.
+    m.BeginRoll(2);
+    board.render(m, true);
+    QVERIFY(!board.dieEnabled());
     QCOMPARE(board.die()->picture(), board.findChild<ImageElement*>("noturn")->picture());
+    ClickAt(board, die);
+    QCOMPARE(rolls.count(), 1);
 
-    board.setLocalPlayer(2);
-    QCOMPARE(board.localPlayer(), 2);
+    m.SetLocalPlayer(2);
+    board.render(m, true);
     QCOMPARE(board.findChild<QLabel*>("player")->text(), QStringLiteral("2"));
 
+    // A status line from the peer shows as plain text.
     const QString markup = QStringLiteral("<b>It's player 2's turn.</b>");
-    board.setStatus(markup);
+    match::Snapshot snapshot;
+    snapshot.status = markup.toStdString();
+    snapshot.coinStates = m.State().coinStates;
+    m.ApplyState(snapshot);
+    board.render(m, true);
     QCOMPARE(board.status(), markup);
-    board.setDataText(markup);
-    QCOMPARE(board.dataText(), markup);
+    QCOMPARE(board.findChild<QLabel*>("info")->textFormat(), Qt::PlainText);
 }
 
 void BoardWindowTest::chat() {
@@ -632,35 +666,34 @@ void BoardWindowTest::menuBoxes_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<match::BoxIcon>("icon");
+    QTest::addColumn<ui::BoxIcon>("icon");
     QTest::addColumn<bool>("yesNo");
     QTest::addColumn<bool>("exits");
 
     QTest::newRow("About") << "mnuabout" << int(QMessageBox::Ok) << "What an amazing human being!"
-                           << match::BoxIcon::Information << false << false;
+                           << ui::BoxIcon::Information << false << false;
     QTest::newRow("How To Play") << "mnuhowto" << int(QMessageBox::Ok)
                                  << "Rules, Regulations, and what have you..."
-                                 << match::BoxIcon::Question << false << false;
+                                 << ui::BoxIcon::Question << false << false;
     QTest::newRow("Donate") << "mnuDonate" << int(QMessageBox::Ok) << "Monetary support!"
-                            << match::BoxIcon::Exclamation << false << false;
+                            << ui::BoxIcon::Exclamation << false << false;
     QTest::newRow("Exit, No") << "mnuExit" << int(QMessageBox::No) << "Leaving so soon?"
-                              << match::BoxIcon::None << true << false;
+                              << ui::BoxIcon::None << true << false;
     QTest::newRow("Exit, Yes") << "mnuExit" << int(QMessageBox::Yes) << "Leaving so soon?"
-                               << match::BoxIcon::None << true << true;
+                               << ui::BoxIcon::None << true << true;
 }
 
 void BoardWindowTest::menuBoxes() {
     QFETCH(QString, item);
     QFETCH(int, answer);
     QFETCH(QString, title);
-    QFETCH(match::BoxIcon, icon);
+    QFETCH(ui::BoxIcon, icon);
     QFETCH(bool, yesNo);
     QFETCH(bool, exits);
 
     BoxRecorder boxes;
     boxes.answer = static_cast<QMessageBox::StandardButton>(answer);
     BoardWindow board({}, boxes.fn());
-    const match::MatchState before = board.state;
     QSignalSpy exit(&board, &BoardWindow::exitRequested);
     board.findChild<QAction*>(item)->trigger();
 
@@ -670,7 +703,6 @@ void BoardWindowTest::menuBoxes() {
     QCOMPARE(box.icon, icon);
     QCOMPARE(box.yesNo, yesNo);
     QCOMPARE(exit.count(), exits ? 1 : 0);
-    QVERIFY(board.state == before);
 
     if (item == QLatin1String("mnuhowto")) {
         // The very box the connection window's How to play shows.
