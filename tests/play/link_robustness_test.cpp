@@ -7,7 +7,10 @@
 #include <QPlainTextEdit>
 #include <QTcpSocket>
 
+#include "ui/elements.h"
+
 using namespace play;
+using kestrabay::ui::ImageElement;
 
 namespace {
 
@@ -106,6 +109,48 @@ private slots:
         raw->flush();
         QTRY_COMPARE(int(host->state().player1Space), 5);
         QVERIFY(host->board()->dieEnabled());
+    }
+
+    // A character of four bytes cut between two reads reaches the transcript whole.
+    void chatCharacterSplitAcrossReads() {
+        const QByteArray line = QString("<TXTMSG>*<Player2> parrot \U0001F99C ahoy").toUtf8();
+        const qsizetype cut = line.indexOf('\xF0') + 2;
+        raw->write(line.left(cut));
+        raw->flush();
+        QTest::qWait(50);  // the first half is read on its own
+        raw->write(line.mid(cut));
+        raw->flush();
+        QTRY_COMPARE(host->board()->transcript()->toPlainText(),
+                     QString("<Player2> parrot \U0001F99C ahoy\n"));
+    }
+
+    // A received state redraws every coin picture from its coins, for this copy's seat.
+    void receivedStateRedrawsTheCoins() {
+        auto bright = [this](const char* name) {
+            return host->boardChild<ImageElement>(name)->picture() ==
+                   host->boardChild<ImageElement>("yescoin")->picture();
+        };
+        // Player 1 carries Orcades and has Malvinas home; player 2, this copy, carries Pamodus.
+        raw->write("<DATA>*5*8*10*2*It's player 2's turn.  Roll the dice.*2*1*3*1*1*2*1*1*1*1*t");
+        raw->flush();
+        QTRY_VERIFY(host->board()->dieEnabled());
+        const std::pair<const char*, bool> shown[] = {
+            {"p1O", false},     {"p2O", true},       {"p1M", false},       {"p2M", true},
+            {"p1P", true},      {"p2P", false},      {"p1B", true},        {"p2L", true},
+            {"pPamodus", true}, {"pOrcades", false}, {"bMalvinas", false}, {"ebM", true},
+            {"ebO", false},     {"ebP", false},
+        };
+        for (const auto& [name, lit] : shown) {
+            QVERIFY2(bright(name) == lit, name);
+        }
+        // The raid the peer settled puts the coins back: the pictures follow.
+        raw->write(kYourMove);
+        raw->flush();
+        QTRY_VERIFY(bright("p1O") && bright("p2P"));
+        for (const auto& [name, lit] : shown) {
+            const bool onIsland = name[0] == 'p' && (name[1] == '1' || name[1] == '2');
+            QVERIFY2(bright(name) == onIsland, name);
+        }
     }
 
     // Chat text that looks like messages stays chat; markup shows literally.

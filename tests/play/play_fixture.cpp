@@ -2,12 +2,15 @@
 
 namespace play {
 
-Copy::Copy(int rollPauseMs, bool real) : realBoxes(real) {
+Copy::Copy(int rollPauseMs, bool real,
+           const std::function<void(kestrabay::ui::SessionOptions&)>& tune)
+    : realBoxes(real) {
     kestrabay::ui::SessionOptions options;
     options.timings.turnStartMs = 30;
     options.timings.blinkMs = 5;
     options.rollPauseMs = rollPauseMs;
     options.connectTimeoutMs = 3000;
+    options.hostLookup = LoopbackLookup;
     options.drawRaw = [this] {
         if (dice.empty()) {
             qWarning("the die was rolled with no draw queued");
@@ -24,6 +27,9 @@ Copy::Copy(int rollPauseMs, bool real) : realBoxes(real) {
         }
         return realBoxes ? kestrabay::ui::ExecBox(parent, content) : answer;
     };
+    if (tune) {
+        tune(options);
+    }
     session = std::make_unique<Session>(options);
     QObject::connect(session.get(), &Session::messageSent,
                      [this](const QString& message) { sent << message; });
@@ -35,6 +41,17 @@ void Copy::edit(const std::function<void(kestrabay::match::MatchState&)>& change
     kestrabay::match::MatchState changed = state();
     change(changed);
     controller()->setState(changed);
+}
+
+std::optional<QHostAddress> LoopbackLookup(const QString& host) {
+    if (host == QLatin1String("localhost")) {
+        return QHostAddress(QHostAddress::LocalHost);
+    }
+    const QHostAddress address(host);
+    if (address.isLoopback()) {
+        return address;
+    }
+    return std::nullopt;
 }
 
 quint16 FreePort() {

@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "match/board.h"
@@ -38,7 +39,8 @@ struct Copy {
     std::function<void()> duringBox;  // runs while a box is up, as the peer may act then
     bool realBoxes = false;           // show real modal boxes instead of recording only
 
-    explicit Copy(int rollPauseMs = 0, bool realBoxes = false);
+    explicit Copy(int rollPauseMs = 0, bool realBoxes = false,
+                  const std::function<void(kestrabay::ui::SessionOptions&)>& tune = {});
     BoardWindow* board() const { return session->board(); }
     kestrabay::ui::BoardController* controller() const { return session->controller(); }
     const kestrabay::match::MatchState& state() const { return controller()->match().State(); }
@@ -51,6 +53,9 @@ struct Copy {
     }
     int local() const { return controller()->match().LocalPlayer(); }
 };
+
+// The only names a test may look up: loopback ones. Anything else is unknown, and never asked.
+std::optional<QHostAddress> LoopbackLookup(const QString& host);
 
 // A free loopback port for a host to listen on.
 quint16 FreePort();
