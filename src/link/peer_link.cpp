@@ -6,7 +6,7 @@
 
 namespace kestrabay::link {
 
-Q_LOGGING_CATEGORY(lcLink, "kestrabay.link")
+Q_LOGGING_CATEGORY(lcLink, "kestrabay.link", QtInfoMsg)
 
 namespace {
 

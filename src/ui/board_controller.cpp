@@ -99,7 +99,7 @@ void BoardController::apply(const match::Effects& effects) {
     }
     board_->render(match_, blinkYellow_);
     if (effects.raidUnsettled) {
-        qCWarning(link::lcLink) << "rejected: the received state leaves a raid unsettled";
+        qCWarning(link::lcLink) << "the received state leaves a raid unsettled; taken as it is";
     }
     QPointer<BoardController> self = this;
     for (const match::Outgoing& out : effects.send) {
@@ -218,7 +218,7 @@ void BoardController::applyPeerMessage(const std::string& text) {
         case link::MessageKind::Unknown:
             break;
     }
-    qCInfo(link::lcLink) << "rejected:" << FromWire(text.substr(0, 80));
+    qCInfo(link::lcLink).noquote() << "rejected" << FromWire(text.substr(0, 80));
 }
 
 }  // namespace kestrabay::ui

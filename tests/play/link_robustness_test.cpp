@@ -111,6 +111,32 @@ private slots:
         QVERIFY(host->board()->dieEnabled());
     }
 
+    // The link's log says what crossed and what was turned away.
+    void linkLogsTheTraffic() {
+        static QStringList lines;
+        lines.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("kestrabay.link.debug=true"));
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext& context, const QString& text) {
+                if (QLatin1String(context.category) == QLatin1String("kestrabay.link")) {
+                    lines << text;
+                }
+            });
+        raw->write("<DICE>");
+        raw->flush();
+        raw->write("<TXTMSG>*<Player2> hi");
+        raw->flush();
+        QTRY_VERIFY(host->board()->transcript()->toPlainText().contains("hi"));
+        QTest::keyClicks(host->board()->chatInput(), "yo");
+        QTest::keyClick(host->board()->chatInput(), Qt::Key_Return);
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY2(lines.contains("received <DICE>"), qPrintable(lines.join('|')));
+        QVERIFY2(lines.contains("rejected <DICE>"), qPrintable(lines.join('|')));
+        QVERIFY2(lines.contains("received <TXTMSG>*<Player2> hi"), qPrintable(lines.join('|')));
+        QVERIFY2(lines.contains("sent <TXTMSG>*<Player2> yo"), qPrintable(lines.join('|')));
+    }
+
     // A character of four bytes cut between two reads reaches the transcript whole.
     void chatCharacterSplitAcrossReads() {
         const QByteArray line = QString("<TXTMSG>*<Player2> parrot \U0001F99C ahoy").toUtf8();

@@ -93,8 +93,7 @@ bool Roll(Copy& copy, int face) {
     copy.dice.push_back(face);  // faces 1..4 are their own raw draws
     QTest::mouseClick(die, Qt::LeftButton);
     const auto over = [&] {
-        return !copy.board() || !copy.board()->isVisible() ||
-               !copy.controller()->match().Rolling();
+        return !copy.board() || !copy.board()->isVisible() || !copy.controller()->match().Rolling();
     };
     // A pause of 0 ms ends within a few rounds of events; waiting in steps would take longer.
     for (int round = 0; round < 10 && !over(); ++round) {

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -40,6 +41,7 @@ private slots:
     void tooltipsOverTheSpaces();
     void placeToken_data();
     void placeToken();
+    void moveRepaintsOnlyWhatChanges();
     void coinMarks();
     void dieAndStatus();
 };
@@ -288,6 +290,37 @@ void BoardWindowTest::placeToken() {
         QCOMPARE(board.tokenImage(tokens[i])->geometry(),
                  QRect(QPoint(Pixels(twips[i].x()), Pixels(twips[i].y())), size));
     }
+}
+
+// Ending an offer turns outlines black and the click areas off. The areas draw nothing, so only
+// the outlines are painted again, not the islands beneath the areas.
+void BoardWindowTest::moveRepaintsOnlyWhatChanges() {
+    struct PaintRecorder : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                painted += static_cast<QPaintEvent*>(event)->region();
+            }
+            return false;
+        }
+    } recorder;
+    BoardWindow board;
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    match::Match m = Offering(1, 12);  // Saseno and 11
+    board.render(m, true);
+    QCoreApplication::processEvents();
+    board.centralWidget()->installEventFilter(&recorder);
+    m.ClickSpace(12);  // stays on Saseno
+    board.render(m, true);
+    QTRY_VERIFY(!recorder.painted.isEmpty());
+    QCoreApplication::processEvents();
+    const QRect saseno = board.spaceArea(12)->geometry();
+    const QRegion outlines = QRegion(board.findChild<QWidget*>("Pos12a")->geometry()) +
+                             board.findChild<QWidget*>("Pos12b")->geometry() +
+                             board.findChild<QWidget*>("Pos11")->geometry();
+    // Over the island only its cross is painted; the status line above changes too.
+    QCOMPARE(recorder.painted.intersected(saseno), outlines.intersected(saseno));
 }
 
 void BoardWindowTest::coinMarks() {
