@@ -157,6 +157,25 @@ private slots:
         CheckIdle(copy);
     }
 
+    // The die comes from one generator per copy, seeded once: the same seed gives the same
+    // draws, and the draws go on from one roll to the next instead of starting over.
+    void dieDrawsFollowTheSeed() {
+        kestrabay::ui::SessionOptions options;
+        options.seed = 1981;
+        kestrabay::ui::Session a(options);
+        kestrabay::ui::Session b(options);
+        QList<int> drawsA;
+        QList<int> drawsB;
+        for (int i = 0; i < 64; ++i) {
+            drawsA << a.drawRaw();
+            drawsB << b.drawRaw();
+        }
+        QCOMPARE(drawsA, drawsB);
+        for (int raw = 1; raw <= 8; ++raw) {
+            QVERIFY2(drawsA.contains(raw), qPrintable(QString::number(raw)));
+        }
+    }
+
     // Once a joiner is in, nobody else gets through.
     void secondJoinerIsTurnedAway() {
         Copy host;
