@@ -5,6 +5,9 @@
 #include <QTcpSocket>
 
 namespace kestrabay::link {
+
+Q_LOGGING_CATEGORY(lcLink, "kestrabay.link", QtInfoMsg)
+
 namespace {
 
 // Reads happen in slices no larger than the framer may hold.
@@ -16,7 +19,8 @@ PeerLink::PeerLink(QObject* parent) : QObject(parent) {
     connectTimer_.setSingleShot(true);
     connect(&connectTimer_, &QTimer::timeout, this, [this] {
         reset();
-        emit connectFailed(tr("Nobody answered within %1 seconds.").arg(connectTimeoutMs_ / 1000));
+        emit connectFailed(
+            tr("Nobody answered within %1 seconds.").arg((connectTimeoutMs_ + 999) / 1000));
     });
     partialTimer_.setSingleShot(true);
     partialTimer_.setInterval(1500);
@@ -62,6 +66,19 @@ bool PeerLink::listen(quint16 port, QString* error) {
 
 void PeerLink::connectTo(const QString& host, quint16 port) {
     reset();
+    std::optional<QHostAddress> address;
+    if (lookup_) {
+        address = lookup_(host);
+        if (!address) {
+            // Like every outcome of an attempt, the failure arrives after this returns.
+            QTimer::singleShot(0, this, [this, attempt = attempt_] {
+                if (attempt == attempt_) {
+                    emit connectFailed(tr("That address could not be found."));
+                }
+            });
+            return;
+        }
+    }
     auto* socket = new QTcpSocket(this);
     adopt(socket);
     connect(socket, &QTcpSocket::connected, this, [this] {
@@ -71,7 +88,11 @@ void PeerLink::connectTo(const QString& host, quint16 port) {
         emit connected(false);
     });
     connectTimer_.start(connectTimeoutMs_);
-    socket->connectToHost(host, port);
+    if (address) {
+        socket->connectToHost(*address, port);
+    } else {
+        socket->connectToHost(host, port);
+    }
 }
 
 void PeerLink::adopt(QTcpSocket* socket) {
@@ -124,6 +145,8 @@ void PeerLink::send(const std::string& message) {
     if (!isConnected()) {
         return;
     }
+    qCDebug(lcLink).noquote() << "sent"
+                              << QString::fromUtf8(message.data(), qsizetype(message.size()));
     socket_->write(message.data(), static_cast<qint64>(message.size()));
     socket_->flush();
 }
@@ -154,6 +177,8 @@ void PeerLink::deliver(const std::vector<std::string>& messages) {
     QPointer<PeerLink> self = this;
     QPointer<QTcpSocket> socket = socket_;
     for (const std::string& message : messages) {
+        qCDebug(lcLink).noquote() << "received"
+                                  << QString::fromUtf8(message.data(), qsizetype(message.size()));
         emit messageReceived(message);
         // Stop if the handler dropped the connection meanwhile.
         if (!self || socket_ != socket) {
@@ -163,6 +188,7 @@ void PeerLink::deliver(const std::vector<std::string>& messages) {
 }
 
 void PeerLink::reset() {
+    ++attempt_;
     connectTimer_.stop();
     partialTimer_.stop();
     established_ = false;

@@ -2,10 +2,14 @@
 // delay, and hand every received message over whole, however the stream cut it.
 #pragma once
 
+#include <QHostAddress>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "link/framer.h"
@@ -15,6 +19,12 @@ class QTcpSocket;
 
 namespace kestrabay::link {
 
+// Messages sent, received and rejected.
+Q_DECLARE_LOGGING_CATEGORY(lcLink)
+
+// Turns a typed host into the address to connect to; nothing when there is no such host.
+using HostLookup = std::function<std::optional<QHostAddress>(const QString& host)>;
+
 class PeerLink : public QObject {
     Q_OBJECT
 public:
@@ -23,6 +33,8 @@ public:
 
     // How long a connection attempt may go unanswered.
     void setConnectTimeout(int ms) { connectTimeoutMs_ = ms; }
+    // Replaces the system's name look-up, which otherwise runs inside the socket.
+    void setHostLookup(HostLookup lookup) { lookup_ = std::move(lookup); }
 
     // Starts listening on every local address. On failure returns false and says why.
     bool listen(quint16 port, QString* error);
@@ -54,6 +66,8 @@ private:
     QTcpSocket* socket_ = nullptr;
     bool established_ = false;
     int connectTimeoutMs_ = 10000;
+    HostLookup lookup_;
+    int attempt_ = 0;  // counts resets, so a late outcome of an old attempt is dropped
     QTimer connectTimer_;
     QTimer partialTimer_;
     Framer framer_;

@@ -1,27 +1,6 @@
 #include "match/match_state.h"
 
 namespace kestrabay::match {
-namespace {
-
-bool CoinIs(const MatchState& state, int player, int island, CoinState wanted) {
-    return state.coinStates[CoinSlot(player, island)] == wanted;
-}
-
-bool IsPlayer(int localPlayer) {
-    return localPlayer == 1 || localPlayer == 2;
-}
-
-int Opponent(int player) {
-    return player == 1 ? 2 : 1;
-}
-
-void ShowEnemyStored(const MatchState& state, CoinMarks& marks, int opponent) {
-    for (int i = 0; i < kCoinIslandCount; ++i) {
-        marks.enemyStored[i] = CoinIs(state, opponent, i, CoinState::Stored);
-    }
-}
-
-}  // namespace
 
 int CoinIslandIndex(SpaceId space) {
     for (int i = 0; i < kCoinIslandCount; ++i) {
@@ -32,64 +11,32 @@ int CoinIslandIndex(SpaceId space) {
     return -1;
 }
 
-CoinMarks LayoutCoinMarks() {
+int StoredCount(const MatchState& state, int player) {
+    int count = 0;
+    for (int i = 0; i < kCoinIslandCount; ++i) {
+        count += state.coinStates[CoinSlot(player, i)] == CoinState::Stored ? 1 : 0;
+    }
+    return count;
+}
+
+SpaceId ShipSpace(const MatchState& state, int player) {
+    return player == 1 ? state.player1Space : state.player2Space;
+}
+
+CoinMarks MarksOf(const CoinStates& coins, int localPlayer) {
     CoinMarks marks;
-    marks.island[0].fill(true);
-    marks.island[1].fill(true);
+    for (int i = 0; i < kCoinIslandCount; ++i) {
+        for (int player : {1, 2}) {
+            marks.island[player - 1][i] = coins[CoinSlot(player, i)] == CoinState::OnIsland;
+        }
+        if (localPlayer == 1 || localPlayer == 2) {
+            const CoinState own = coins[CoinSlot(localPlayer, i)];
+            marks.carried[i] = own == CoinState::Carried;
+            marks.stored[i] = own == CoinState::Stored;
+            marks.enemyStored[i] = coins[CoinSlot(Opponent(localPlayer), i)] == CoinState::Stored;
+        }
+    }
     return marks;
-}
-
-void LoadStartingState(MatchState& state, CoinMarks& marks, int localPlayer) {
-    state.currentPlayer = 1;
-    state.movingPirate = false;
-    state.coinsStored = 0;
-    marks.stored.fill(false);
-    marks.carried.fill(false);
-    marks.enemyStored.fill(false);
-    state.coinStates.fill(CoinState::OnIsland);
-    state.player1Space = kSaseno;
-    state.player2Space = kSaseno;
-    state.pirateSpace = kPirateStart;
-    ShowOpponentCoins(state, marks, localPlayer);
-    ShowOwnCoins(state, marks, localPlayer);
-    ClearCarriedMarks(state, marks, localPlayer);
-}
-
-void ShowOwnCoins(const MatchState& state, CoinMarks& marks, int localPlayer) {
-    if (!IsPlayer(localPlayer)) {
-        return;
-    }
-    for (int i = 0; i < kCoinIslandCount; ++i) {
-        if (CoinIs(state, localPlayer, i, CoinState::OnIsland)) {
-            marks.island[localPlayer - 1][i] = true;
-            marks.carried[i] = false;
-        } else {
-            marks.island[localPlayer - 1][i] = false;
-        }
-    }
-    ShowEnemyStored(state, marks, Opponent(localPlayer));
-}
-
-void ShowOpponentCoins(const MatchState& state, CoinMarks& marks, int localPlayer) {
-    if (!IsPlayer(localPlayer)) {
-        return;
-    }
-    const int opponent = Opponent(localPlayer);
-    for (int i = 0; i < kCoinIslandCount; ++i) {
-        marks.island[opponent - 1][i] = CoinIs(state, opponent, i, CoinState::OnIsland);
-    }
-    ShowEnemyStored(state, marks, opponent);
-}
-
-void ClearCarriedMarks(const MatchState& state, CoinMarks& marks, int localPlayer) {
-    if (!IsPlayer(localPlayer)) {
-        return;
-    }
-    for (int i = 0; i < kCoinIslandCount; ++i) {
-        if (CoinIs(state, localPlayer, i, CoinState::OnIsland)) {
-            marks.carried[i] = false;
-        }
-    }
 }
 
 }  // namespace kestrabay::match

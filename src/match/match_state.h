@@ -1,4 +1,4 @@
-// One copy's record of the match, its starting state and the coin marks drawn from it.
+// One copy's record of the match, the coin order and the coin marks drawn from it.
 #pragma once
 
 #include <array>
@@ -18,16 +18,15 @@ inline constexpr int kCoinSlotCount = 10;
 struct CoinIsland {
     SpaceId space;
     std::string_view name;
-    char letter;  // the last letter of its marks: p1O, p2O, ebO ...
 };
 
 // The islands in the order used everywhere: Orcades, Malvinas, Pamodus, Botella, Lisianski.
 inline constexpr std::array<CoinIsland, kCoinIslandCount> kCoinIslands{{
-    {2, "Orcades", 'O'},
-    {1, "Malvinas", 'M'},
-    {8, "Pamodus", 'P'},
-    {18, "Botella", 'B'},
-    {19, "Lisianski", 'L'},
+    {2, "Orcades"},
+    {1, "Malvinas"},
+    {8, "Pamodus"},
+    {18, "Botella"},
+    {19, "Lisianski"},
 }};
 
 // 0-based slot of a player's (1 or 2) coin on the island with the given index (0..4).
@@ -38,13 +37,14 @@ constexpr int CoinSlot(int player, int island) {
 // The island index (0..4) of a coin island, or -1.
 int CoinIslandIndex(SpaceId space);
 
+using CoinStates = std::array<CoinState, kCoinSlotCount>;
+
 struct MatchState {
     bool blockedIn = false;
-    std::int16_t coinsStored = 0;
-    std::array<CoinState, kCoinSlotCount> coinStates{
-        CoinState::OnIsland, CoinState::OnIsland, CoinState::OnIsland, CoinState::OnIsland,
-        CoinState::OnIsland, CoinState::OnIsland, CoinState::OnIsland, CoinState::OnIsland,
-        CoinState::OnIsland, CoinState::OnIsland};
+    CoinStates coinStates{CoinState::OnIsland, CoinState::OnIsland, CoinState::OnIsland,
+                          CoinState::OnIsland, CoinState::OnIsland, CoinState::OnIsland,
+                          CoinState::OnIsland, CoinState::OnIsland, CoinState::OnIsland,
+                          CoinState::OnIsland};
     std::int16_t currentPlayer = 1;
     bool movingPirate = false;
     std::int16_t dieValue = 0;
@@ -54,6 +54,16 @@ struct MatchState {
 
     friend bool operator==(const MatchState&, const MatchState&) = default;
 };
+
+// How many of the player's (1 or 2) coins are home on Saseno.
+int StoredCount(const MatchState& state, int player);
+
+// The space of the player's (1 or 2) ship.
+SpaceId ShipSpace(const MatchState& state, int player);
+
+constexpr int Opponent(int player) {
+    return player == 1 ? 2 : 1;
+}
 
 // Which coin pictures the board shows: true for the bright coin, false for the faded one.
 // Indices follow kCoinIslands.
@@ -66,17 +76,10 @@ struct CoinMarks {
     friend bool operator==(const CoinMarks&, const CoinMarks&) = default;
 };
 
-// The marks as the window's layout has them, before the load runs.
-CoinMarks LayoutCoinMarks();
-
-// The load of the board window: the starting state and its marks. dieValue and blockedIn are
-// left as they are.
-void LoadStartingState(MatchState& state, CoinMarks& marks, int localPlayer);
-
-// The three refresh operations. localPlayer is 1 or 2; any other value changes nothing.
-void ShowOwnCoins(const MatchState& state, CoinMarks& marks, int localPlayer);
-void ShowOpponentCoins(const MatchState& state, CoinMarks& marks, int localPlayer);
-void ClearCarriedMarks(const MatchState& state, CoinMarks& marks, int localPlayer);
+// The one source of the marks: the island rows show coins still there, the panel shows this
+// copy's carried and stored coins and the opponent's stored ones. A localPlayer other than 1 or
+// 2 (no seat yet) shows the panel empty.
+CoinMarks MarksOf(const CoinStates& coins, int localPlayer);
 
 // The full state that travels between the copies after each move.
 struct Snapshot {
@@ -85,7 +88,7 @@ struct Snapshot {
     SpaceId pirateSpace = kPirateStart;
     std::int16_t currentPlayer = 1;
     std::string status;
-    std::array<CoinState, kCoinSlotCount> coinStates{};
+    CoinStates coinStates{};
 };
 
 }  // namespace kestrabay::match

@@ -6,16 +6,13 @@
 namespace kestrabay::match {
 
 // Sends the player's (1 or 2) carried coins back to their islands. Stored coins stay.
-void RobPlayer(MatchState& state, CoinMarks& marks, int localPlayer, int player);
-void RobBothPlayers(MatchState& state, CoinMarks& marks, int localPlayer);
-// The raid on a received state: also refreshes the opponent's marks and gives this copy the die.
-void RobPlayerAndTakeTurn(MatchState& state, CoinMarks& marks, int localPlayer, int player);
+void RobPlayer(MatchState& state, int player);
 
 // The raid test that closes every move, before the state is sent.
-void SettleRaidAfterMove(MatchState& state, CoinMarks& marks, int localPlayer);
+void SettleRaidAfterMove(MatchState& state);
 
-// Applies a received state: positions, turn, coins, the raid test and the refreshed marks.
-// Returns true when a raid gave this copy the die on the way.
-bool ApplySnapshot(MatchState& state, CoinMarks& marks, int localPlayer, const Snapshot& snapshot);
+// True when a ship shares the pirate's space and still carries a coin: a raid the mover
+// should have settled before sending.
+bool RaidUnsettled(const MatchState& state);
 
 }  // namespace kestrabay::match

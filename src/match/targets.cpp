@@ -1,5 +1,6 @@
 #include "match/targets.h"
 
+#include <array>
 #include <initializer_list>
 
 #include "match/roll.h"
@@ -96,7 +97,7 @@ std::span<const SpaceId> PirateTargets(SpaceId from) {
 }
 
 std::span<const SpaceId> OfferedTargets(const MatchState& state, int localPlayer) {
-    const SpaceId ship = localPlayer == 1 ? state.player1Space : state.player2Space;
+    const SpaceId ship = ShipSpace(state, localPlayer);
     if (state.dieValue >= 1 && state.dieValue <= 3) {
         return ShipTargets(ship, state.dieValue);
     }
@@ -104,31 +105,6 @@ std::span<const SpaceId> OfferedTargets(const MatchState& state, int localPlayer
         return PirateTargets(state.pirateSpace);
     }
     return {};
-}
-
-void HighlightSpace(Offer& offer, SpaceId space) {
-    if (!IsSpace(space)) {
-        return;
-    }
-    const int strokes = IsIsland(space) ? 2 : 1;
-    for (int i = 0; i < strokes; ++i) {
-        OutlineColour& colour = offer.outline[space][i];
-        colour = colour == OutlineColour::Yellow ? OutlineColour::Red : OutlineColour::Yellow;
-    }
-    offer.enabled[space] = true;
-}
-
-void TickTargets(Offer& offer, const MatchState& state, int localPlayer) {
-    for (SpaceId space : OfferedTargets(state, localPlayer)) {
-        HighlightSpace(offer, space);
-    }
-}
-
-void ClearOffer(Offer& offer) {
-    for (auto& strokes : offer.outline) {
-        strokes.fill(OutlineColour::Black);
-    }
-    offer.enabled.fill(false);
 }
 
 }  // namespace kestrabay::match

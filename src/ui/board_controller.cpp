@@ -1,18 +1,14 @@
 #include "ui/board_controller.h"
 
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTime>
-#include <QTimer>
 
 #include "link/messages.h"
-#include "match/moves.h"
-#include "match/raids.h"
-#include "match/roll.h"
-#include "match/targets.h"
-#include "ui/session.h"
+#include "link/peer_link.h"
+#include "ui/match_texts.h"
 
 namespace kestrabay::ui {
 namespace {
@@ -40,17 +36,31 @@ QString FromWire(const std::string& text) {
 
 }  // namespace
 
-BoardController::BoardController(BoardWindow* board, Session* session)
-    : QObject(board), board_(board), session_(session) {
+BoardController::BoardController(BoardWindow* board, ControllerOptions options)
+    : QObject(board), board_(board), options_(std::move(options)) {
+    pause_.setSingleShot(true);
+    pause_.setInterval(options_.rollPauseMs);
+    connect(&pause_, &QTimer::timeout, this, &BoardController::resolveRoll);
     connect(board_, &BoardWindow::dieClicked, this, &BoardController::roll);
     connect(board_, &BoardWindow::spaceClicked, this, &BoardController::clickSpace);
     connect(board_, &BoardWindow::chatEntered, this, &BoardController::sendChat);
-    connect(board_->timer1(), &QTimer::timeout, this, &BoardController::tickTargets);
+    connect(board_->timer1(), &QTimer::timeout, this, &BoardController::blink);
     connect(board_->timer2(), &QTimer::timeout, this, &BoardController::turnStart);
+}
+
+void BoardController::setState(const match::MatchState& state) {
+    match_.SetState(state);
+    board_->render(match_, blinkYellow_);
+}
+
+void BoardController::setLocalPlayer(int player) {
+    match_.SetLocalPlayer(player);
+    board_->render(match_, blinkYellow_);
 }
 
 void BoardController::shutDown() {
     shutDown_ = true;
+    pause_.stop();
     board_->timer1()->stop();
     board_->timer2()->stop();
     board_->disconnect(this);
@@ -58,120 +68,103 @@ void BoardController::shutDown() {
     board_->timer2()->disconnect(this);
 }
 
-void BoardController::giveDie() {
-    board_->setDie(true, true);
+std::string BoardController::wireText(const match::Outgoing& out) const {
+    switch (out.kind) {
+        case match::Outgoing::Kind::Dice:
+            return link::BuildDice(out.face);
+        case match::Outgoing::Kind::State:
+            return link::BuildData(out.state, StatusText(out.status).toStdString(), TimeOfDay());
+        case match::Outgoing::Kind::Blocked:
+            return std::string(link::kBlockedMessage);
+        case match::Outgoing::Kind::Loser:
+            return std::string(link::kLoserMessage);
+        case match::Outgoing::Kind::Rematch:
+            return std::string(link::kRematchMessage);
+    }
+    return {};
 }
 
-void BoardController::roll() {
-    // A click during the pause would start a roll inside the roll.
-    if (shutDown_ || rolling_ || !board_->dieEnabled()) {
-        return;
-    }
-    rolling_ = true;
-    match::MatchState& state = board_->state;
-
-    // The die greys at once but stays enabled until the roll is over.
-    board_->setDie(true, !board_->dieShowsYourTurn());
-    const int face = match::BeginRoll(state, session_->drawRaw());
-    session_->sendToPeer(link::BuildDice(face));
-
-    // Let everything pending run, peer messages included, before the roll is evaluated.
-    QPointer<BoardController> self = this;
-    const int rounds = session_->options().pauseRounds;
-    for (int i = 0; i < rounds; ++i) {
-        QCoreApplication::processEvents();
-        if (!self) {
-            return;  // the board is gone
+void BoardController::apply(const match::Effects& effects) {
+    if (effects.offerChanged) {
+        if (match_.Offering()) {
+            // The targets show as the pause ends, then blink on.
+            blinkYellow_ = true;
+            board_->timer1()->start();
+        } else {
+            board_->timer1()->stop();
         }
-        if (shutDown_) {
-            rolling_ = false;  // closed meanwhile: a lost match, a lost connection, Exit
+    }
+    if (effects.turnTimerRestarts) {
+        board_->timer2()->start();
+    }
+    board_->render(match_, blinkYellow_);
+    if (effects.raidUnsettled) {
+        qCWarning(link::lcLink) << "the received state leaves a raid unsettled; taken as it is";
+    }
+    QPointer<BoardController> self = this;
+    for (const match::Outgoing& out : effects.send) {
+        emit messageOut(wireText(out));
+        if (!self) {
             return;
         }
     }
-
-    const match::RollResolution resolution = match::ResolveRoll(state);
-    if (resolution.resolved) {
-        board_->setStatus(QString::fromStdString(resolution.status));
-        if (resolution.offerTargets) {
-            board_->timer1()->start();
-        }
-        if (resolution.sendBlocked) {
-            session_->sendToPeer(std::string(link::kBlockedMessage));
+    if (effects.refused) {
+        // The targets go on blinking behind the box; the board may be gone when it returns.
+        board_->showBox(RefusalBox(*effects.refused));
+        if (!self) {
+            return;
         }
     }
-    match::HandOver(state);
-    board_->setDie(false, false);
-    rolling_ = false;
+    if (effects.victory) {
+        emit won(match_.LocalPlayer());
+    } else if (effects.defeat) {
+        emit lost();
+    }
 }
 
-void BoardController::tickTargets() {
+void BoardController::roll() {
+    if (shutDown_ || !match_.DieEnabled()) {
+        return;
+    }
+    apply(match_.BeginRoll(options_.drawRaw()));
+    if (!shutDown_ && match_.Rolling()) {
+        pause_.start();
+    }
+}
+
+void BoardController::resolveRoll() {
+    if (!shutDown_) {
+        apply(match_.ResolveRoll());
+    }
+}
+
+void BoardController::blink() {
     if (shutDown_) {
         return;
     }
-    match::TickTargets(board_->offer, board_->state, board_->localPlayer());
-    board_->drawOffer();
+    blinkYellow_ = !blinkYellow_;
+    board_->renderOffer(match_, blinkYellow_);
 }
 
 void BoardController::clickSpace(int space) {
     if (shutDown_ || !match::IsSpace(space)) {
         return;
     }
-    const int local = board_->localPlayer();
-    const match::MoveResult result =
-        match::ClickSpace(board_->state, board_->marks, local, static_cast<match::SpaceId>(space));
-    if (result.refusal) {
-        const match::Refusal& refusal = *result.refusal;
-        session_->showBox(board_,
-                          {QString::fromUtf8(refusal.title.data(), qsizetype(refusal.title.size())),
-                           QString::fromUtf8(refusal.text.data(), qsizetype(refusal.text.size())),
-                           refusal.icon, false});
-        return;  // the targets go on blinking
-    }
-    board_->placeToken(result.moved, result.space);
-    board_->drawCoinMarks();
-    if (result.victory) {
-        Session* session = session_;
-        session->declareVictory(QString::number(local));
-        // The move still closes as every move does, on the board that takes this one's place:
-        // it sends the fresh starting state after the defeat notice.
-        BoardWindow* fresh = session->boardForUse();
-        fresh->timer1()->stop();
-        session->controller()->endMove();
-        return;
-    }
-    board_->timer1()->stop();
-    endMove();
-}
-
-void BoardController::endMove() {
-    if (shutDown_) {
-        return;
-    }
-    match::ClearOffer(board_->offer);
-    board_->drawOffer();
-    sendState();
-}
-
-void BoardController::sendState() {
-    match::MatchState& state = board_->state;
-    match::SettleRaidAfterMove(state, board_->marks, board_->localPlayer());
-    board_->drawCoinMarks();
-    board_->setStatus(QString::fromStdString(match::NextTurnStatus(state.currentPlayer)));
-    // The status field is read back from the status line, so it always equals what is shown.
-    session_->sendToPeer(link::BuildData(state, board_->status().toStdString(), TimeOfDay()));
+    apply(match_.ClickSpace(static_cast<match::SpaceId>(space)));
 }
 
 void BoardController::turnStart() {
     if (shutDown_) {
         return;
     }
-    const match::MatchState& state = board_->state;
-    if (match::TurnStartGivesDie(board_->localPlayer(), state.currentPlayer)) {
-        giveDie();
-    }
-    board_->setStatus(QString::fromStdString(match::TurnStartStatus(state.currentPlayer)));
-    board_->setStartMarkersVisible(false);
     board_->timer2()->stop();
+    apply(match_.StartTurn());
+}
+
+void BoardController::rematch(match::RematchRole role, bool host) {
+    if (!shutDown_) {
+        apply(match_.Rematch(role, host));
+    }
 }
 
 void BoardController::sendChat() {
@@ -181,10 +174,11 @@ void BoardController::sendChat() {
     QLineEdit* input = board_->chatInput();
     const QString typed = input->text();
     const QByteArray typedUtf8 = typed.toUtf8();
-    const std::string line = link::ChatLine(
-        board_->localPlayer(), std::string_view(typedUtf8.constData(), typedUtf8.size()));
-    session_->sendToPeer(link::BuildTxtMsg(line));
-    board_->appendChatLine(QStringLiteral("<Player%1> ").arg(board_->localPlayer()) + typed);
+    const int local = match_.LocalPlayer();
+    const std::string line =
+        link::ChatLine(local, std::string_view(typedUtf8.constData(), typedUtf8.size()));
+    emit messageOut(link::BuildTxtMsg(line));
+    board_->appendChatLine(QStringLiteral("<Player%1> ").arg(local) + typed);
     input->clear();
 }
 
@@ -192,46 +186,39 @@ void BoardController::applyPeerMessage(const std::string& text) {
     if (shutDown_) {
         return;
     }
-    board_->setDataText(FromWire(text));
-    match::MatchState& state = board_->state;
-    const int local = board_->localPlayer();
     switch (link::Recognise(text)) {
         case link::MessageKind::RematchExact:
         case link::MessageKind::Rematch:
-            session_->acceptRematchWithinBoard();
-            break;
+            emit rematchAsked();
+            return;
         case link::MessageKind::Blocked:
-            board_->setStatus(QString::fromStdString(match::ApplyBlockedNotice(state, local)));
-            giveDie();
-            break;
+            apply(match_.ApplyBlocked());
+            return;
         case link::MessageKind::Loser:
-            session_->showDefeat();
-            break;
+            apply(match_.Lose());
+            return;
         case link::MessageKind::Dice:
             if (const auto face = link::ParseDice(text)) {
-                board_->setStatus(FromWire(match::OpponentRollStatus(*face)));
+                apply(match_.ApplyDice(*face));
+                return;
             }
             break;
         case link::MessageKind::Data:
             if (const auto snapshot = link::ParseData(text)) {
-                // A raid on the way also hands the die over; it ends here in any case.
-                match::ApplySnapshot(state, board_->marks, local, *snapshot);
-                board_->placeToken(match::Token::Player1, snapshot->player1Space);
-                board_->placeToken(match::Token::Player2, snapshot->player2Space);
-                board_->placeToken(match::Token::Pirate, snapshot->pirateSpace);
-                board_->setStatus(FromWire(snapshot->status));
-                board_->drawCoinMarks();
-                giveDie();
+                apply(match_.ApplyState(*snapshot));
+                return;
             }
             break;
         case link::MessageKind::TxtMsg:
             if (const auto line = link::ParseTxtMsg(text)) {
                 board_->appendChatLine(FromWire(*line));
+                return;
             }
             break;
         case link::MessageKind::Unknown:
             break;
     }
+    qCInfo(link::lcLink).noquote() << "rejected" << FromWire(text.substr(0, 80));
 }
 
 }  // namespace kestrabay::ui

@@ -1,44 +1,65 @@
-// What happens on the board: the roll, the blinking targets, the moves, the end of a move and
-// everything the other copy sends. The board window draws; this decides.
+// Drives one board: owns its match, turns clicks, ticks and received messages into calls of the
+// match, paces the roll and the blinking, draws the result and says what happened. What follows
+// a won or lost match, or a rematch request, is for whoever listens to decide.
 #pragma once
 
 #include <QObject>
-#include <QPointer>
+#include <QTimer>
 
+#include <functional>
 #include <string>
 
+#include "match/match.h"
 #include "ui/board_window.h"
 
 namespace kestrabay::ui {
 
-class Session;
+struct ControllerOptions {
+    int rollPauseMs = 15;          // between the click on the die and the targets
+    std::function<int()> drawRaw;  // the raw die draw 1..8
+};
 
 class BoardController : public QObject {
     Q_OBJECT
 public:
     // Lives as a child of the board window and goes with it.
-    BoardController(BoardWindow* board, Session* session);
+    BoardController(BoardWindow* board, ControllerOptions options);
+
+    const match::Match& match() const { return match_; }
+    // Sets up a position to play on from.
+    void setState(const match::MatchState& state);
+    void setLocalPlayer(int player);
+    QTimer* pauseTimer() { return &pause_; }
 
     // The board is being closed: no handler may touch it any more.
     void shutDown();
 
     void roll();
-    void tickTargets();
     void clickSpace(int space);
-    void turnStart();
-    void sendChat();
-    void endMove();
-    void sendState();
     void applyPeerMessage(const std::string& text);
+    void rematch(match::RematchRole role, bool host);
 
-    bool isRolling() const { return rolling_; }
+signals:
+    void messageOut(const std::string& message);
+    void won(int winner);
+    void lost();
+    // The peer asked for a rematch in a message that came with more after it.
+    void rematchAsked();
 
 private:
-    void giveDie();
+    void turnStart();
+    void resolveRoll();
+    void blink();
+    void sendChat();
+    void apply(const match::Effects& effects);
+    std::string wireText(const match::Outgoing& out) const;
+
     BoardWindow* board_;
-    Session* session_;
+    ControllerOptions options_;
+    match::Match match_;
+    QTimer pause_;
+    bool blinkYellow_ = true;
     bool shutDown_ = false;
-    bool rolling_ = false;
 };
 
 }  // namespace kestrabay::ui

@@ -15,8 +15,10 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "ui/board_layout.h"
 #include "ui/connection_window.h"
 #include "ui/elements.h"
+#include "ui/match_texts.h"
 #include "ui/units.h"
 
 namespace kestrabay::ui {
@@ -81,6 +83,9 @@ QString IslandName(int island) {
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+// The last letter of an island's marks: p1O, p2O, ebO ...
+constexpr std::array<char, kCoinIslandCount> kCoinLetters{'O', 'M', 'P', 'B', 'L'};
+
 ImageElement* MakeCoin(QWidget* parent, const QString& name, QRect geometry, int island) {
     auto* coin =
         LetClicksThrough(new ImageElement(parent, name, geometry, ImageElement::Fit::Stretch));
@@ -88,7 +93,8 @@ ImageElement* MakeCoin(QWidget* parent, const QString& name, QRect geometry, int
     return coin;
 }
 
-const QColor kYellow = FromBgr(static_cast<std::uint32_t>(match::OutlineColour::Yellow));
+const QColor kYellow = Qt::yellow;
+const QColor kRed = Qt::red;
 
 }  // namespace
 
@@ -120,40 +126,29 @@ BoardWindow::BoardWindow(BoardTimings timings, ShowBoxFn showBox, QWidget* paren
     timer2_->setInterval(timings.turnStartMs);
     timer2_->setSingleShot(true);
 
-    // The load.
+    // The load: a fresh match, drawn, with Timer2 running.
     timer2_->start();
-    match::LoadStartingState(state, marks, localPlayer());
-    for (match::Token token :
-         {match::Token::Player1, match::Token::Player2, match::Token::Pirate}) {
-        const match::SpaceId space = token == match::Token::Player1   ? state.player1Space
-                                     : token == match::Token::Player2 ? state.player2Space
-                                                                      : state.pirateSpace;
-        placeToken(token, space);
-    }
-    drawCoinMarks();
-    match::ClearOffer(offer);
-    drawOffer();
-    setDie(false, false);
+    render(match::Match{}, true);
 }
 
 void BoardWindow::BuildChart(QWidget* surface) {
     // The click areas lie beneath everything else; what is drawn over them lets clicks through.
     for (int s = 1; s <= match::kSpaceCount; ++s) {
         auto* area = new ImageElement(surface, QStringLiteral("L%1").arg(s),
-                                      ToPixels(match::Space(s).area), ImageElement::Fit::Stretch);
+                                      ToPixels(SpaceDrawing(s).area), ImageElement::Fit::Stretch);
         area->setEnabled(false);
         connect(area, &ImageElement::clicked, this, [this, s] { emit spaceClicked(s); });
         spaces_[s] = area;
     }
-    for (const match::Lane& lane : match::Lanes()) {
+    for (const LaneLayout& lane : LaneDrawings()) {
         new LineElement(
             surface,
             QString::fromLatin1(lane.element.data(), static_cast<qsizetype>(lane.element.size())),
             ToPixels(lane.line));
     }
     for (int s = 1; s <= match::kSpaceCount; ++s) {
-        const match::SpaceInfo& info = match::Space(s);
-        if (info.kind == match::SpaceKind::Water) {
+        const SpaceLayout& info = SpaceDrawing(s);
+        if (match::IsWater(s)) {
             ovals_[s] = new ShapeElement(surface, QStringLiteral("Pos%1").arg(s),
                                          ShapeElement::Kind::Oval, ToPixels(info.area));
         } else {
@@ -201,7 +196,7 @@ void BoardWindow::BuildCoins(QWidget* surface) {
                                ImageElement::Fit::Natural, LoadPicture("coin_faded"));
 
     // On the chart, in island order Orcades, Malvinas, Pamodus, Botella, Lisianski.
-    constexpr std::array<std::array<match::Point, 2>, kCoinIslandCount> kIslandMarks{{
+    constexpr std::array<std::array<Point, 2>, kCoinIslandCount> kIslandMarks{{
         {{{6600, 1320}, {6960, 1320}}},
         {{{4800, 1560}, {5160, 1560}}},
         {{{480, 3840}, {840, 3840}}},
@@ -209,7 +204,7 @@ void BoardWindow::BuildCoins(QWidget* surface) {
         {{{7560, 6600}, {7920, 6600}}},
     }};
     // The lower band.
-    constexpr std::array<match::Point, kCoinIslandCount> kEnemyBooty{
+    constexpr std::array<Point, kCoinIslandCount> kEnemyBooty{
         {{120, 8160}, {600, 7800}, {1080, 8160}, {300, 8700}, {900, 8700}}};
     constexpr std::array<int, kCoinIslandCount> kRowLefts{2760, 3600, 4440, 5280, 6120};
     constexpr std::array<int, kCoinIslandCount> kStoredRings{2685, 3525, 4365, 5220, 6045};
@@ -218,9 +213,9 @@ void BoardWindow::BuildCoins(QWidget* surface) {
     constexpr int kCarriedTop = 8400;
 
     for (int i = 0; i < kCoinIslandCount; ++i) {
-        const QChar letter = QLatin1Char(kCoinIslands[i].letter);
+        const QChar letter = QLatin1Char(kCoinLetters[i]);
         for (int p = 0; p < 2; ++p) {
-            const match::Point at = kIslandMarks[i][p];
+            const Point at = kIslandMarks[i][p];
             islandCoins_[p][i] = MakeCoin(surface, QStringLiteral("p%1%2").arg(p + 1).arg(letter),
                                           TwipsRect(at.x, at.y, 255, 255), i);
         }
@@ -321,9 +316,6 @@ void BoardWindow::BuildPanel(QWidget* surface) {
     connect(chatInput_, &QLineEdit::returnPressed, this, &BoardWindow::chatEntered);
     setTabOrder(chatInput_, transcript_);
     chatInput_->setFocus();
-
-    data_ = MakeLabel(surface, QStringLiteral("data"), QStringLiteral("1*2*3*4"),
-                      TwipsRect(8280, 10200, 1575, 255), Qt::black);
 }
 
 void BoardWindow::BuildMenu() {
@@ -334,19 +326,19 @@ void BoardWindow::BuildMenu() {
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    connect(add("mnuabout", "&About"), &QAction::triggered, this, [this] { ShowBox(AboutBox()); });
+    connect(add("mnuabout", "&About"), &QAction::triggered, this, [this] { showBox(AboutBox()); });
     connect(add("mnuhowto", "How To Play"), &QAction::triggered, this,
-            [this] { ShowBox(RulesBox()); });
+            [this] { showBox(RulesBox()); });
     connect(add("mnuDonate", "&Donate!!!"), &QAction::triggered, this,
-            [this] { ShowBox(DonateBox()); });
+            [this] { showBox(DonateBox()); });
     file->addSeparator()->setObjectName(QStringLiteral("mnunone"));
     connect(add("mnuExit", "E&xit"), &QAction::triggered, this, &BoardWindow::AskExit);
 }
 
-void BoardWindow::ShowBox(const BoxContent& content) {
+QMessageBox::StandardButton BoardWindow::showBox(const BoxContent& content) {
     // A copy: the window, and with it showBox_, may be gone when the box returns.
     const ShowBoxFn show = showBox_;
-    show(this, content);
+    return show(this, content);
 }
 
 void BoardWindow::AskExit() {
@@ -358,14 +350,6 @@ void BoardWindow::AskExit() {
     }
 }
 
-int BoardWindow::localPlayer() const {
-    return player_->text().toInt();
-}
-
-void BoardWindow::setLocalPlayer(int player) {
-    player_->setText(QString::number(player));
-}
-
 ImageElement* BoardWindow::spaceArea(int space) const {
     return match::IsSpace(space) ? spaces_[space] : nullptr;
 }
@@ -374,13 +358,43 @@ ImageElement* BoardWindow::tokenImage(match::Token token) const {
     return tokens_[static_cast<std::size_t>(token)];
 }
 
-void BoardWindow::placeToken(match::Token token, int space) {
-    if (const std::optional<match::Point> at = match::TokenPosition(token, space)) {
+void BoardWindow::render(const match::Match& match, bool blinkYellow) {
+    player_->setText(QString::number(match.LocalPlayer()));
+    const match::MatchState& state = match.State();
+    PlaceToken(match::Token::Player1, state.player1Space);
+    PlaceToken(match::Token::Player2, state.player2Space);
+    PlaceToken(match::Token::Pirate, state.pirateSpace);
+    DrawCoinMarks(match.Marks());
+    renderOffer(match, blinkYellow);
+    SetDie(match.DieEnabled(), match.DieEnabled());
+    info_->setText(StatusText(match.CurrentStatus()));
+    for (QWidget* marker : startMarkers_) {
+        marker->setVisible(!match.TurnStarted());
+    }
+}
+
+void BoardWindow::renderOffer(const match::Match& match, bool blinkYellow) {
+    const QColor lit = blinkYellow ? kYellow : kRed;
+    for (int s = 1; s <= match::kSpaceCount; ++s) {
+        const bool offered = match.IsOffered(static_cast<match::SpaceId>(s));
+        const QColor colour = offered ? lit : QColor(Qt::black);
+        if (ovals_[s]) {
+            ovals_[s]->setColour(colour);
+        } else {
+            crosses_[s][0]->setColour(colour);
+            crosses_[s][1]->setColour(colour);
+        }
+        spaces_[s]->setEnabled(offered);
+    }
+}
+
+void BoardWindow::PlaceToken(match::Token token, int space) {
+    if (const std::optional<Point> at = TokenPosition(token, space)) {
         tokenImage(token)->move(ToPixels(*at));
     }
 }
 
-void BoardWindow::drawCoinMarks() {
+void BoardWindow::DrawCoinMarks(const match::CoinMarks& marks) {
     auto draw = [this](ImageElement* coin, bool bright) {
         coin->setPicture(bright ? *yesCoin_ : *noCoin_);
     };
@@ -393,20 +407,7 @@ void BoardWindow::drawCoinMarks() {
     }
 }
 
-void BoardWindow::drawOffer() {
-    for (int s = 1; s <= match::kSpaceCount; ++s) {
-        const auto& outline = offer.outline[s];
-        if (ovals_[s]) {
-            ovals_[s]->setColour(FromBgr(static_cast<std::uint32_t>(outline[0])));
-        } else {
-            crosses_[s][0]->setColour(FromBgr(static_cast<std::uint32_t>(outline[0])));
-            crosses_[s][1]->setColour(FromBgr(static_cast<std::uint32_t>(outline[1])));
-        }
-        spaces_[s]->setEnabled(offer.enabled[s]);
-    }
-}
-
-void BoardWindow::setDie(bool enabled, bool yourTurn) {
+void BoardWindow::SetDie(bool enabled, bool yourTurn) {
     die_->setPicture(yourTurn ? *yesTurn_ : *noTurn_);
     die_->setEnabled(enabled);
 }
@@ -419,18 +420,8 @@ bool BoardWindow::dieEnabled() const {
     return die_->isEnabled();
 }
 
-void BoardWindow::setStatus(const QString& text) {
-    info_->setText(text);
-}
-
 QString BoardWindow::status() const {
     return info_->text();
-}
-
-void BoardWindow::setStartMarkersVisible(bool visible) {
-    for (QWidget* marker : startMarkers_) {
-        marker->setVisible(visible);
-    }
 }
 
 void BoardWindow::appendChatLine(const QString& line) {
@@ -438,14 +429,6 @@ void BoardWindow::appendChatLine(const QString& line) {
     transcript_->insertPlainText(line + QLatin1Char('\n'));
     transcript_->moveCursor(QTextCursor::End);
     transcript_->ensureCursorVisible();
-}
-
-void BoardWindow::setDataText(const QString& text) {
-    data_->setText(text);
-}
-
-QString BoardWindow::dataText() const {
-    return data_->text();
 }
 
 void BoardWindow::showEvent(QShowEvent* event) {

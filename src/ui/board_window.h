@@ -1,14 +1,13 @@
 // The board: the chart with its spaces, outlines and lanes, the tokens, the die, the coin
-// displays, the status line, the chat and the File menu. It draws the match state it owns; the
-// rules that change that state live in the rules core and the session.
+// displays, the status line, the chat and the File menu. It draws a match it does not own and
+// turns clicks into signals; its controller decides what they do.
 #pragma once
 
 #include <QMainWindow>
 
 #include <array>
 
-#include "match/match_state.h"
-#include "match/targets.h"
+#include "match/match.h"
 #include "ui/message_box.h"
 
 class QLabel;
@@ -34,27 +33,21 @@ public:
     explicit BoardWindow(BoardTimings timings = {}, ShowBoxFn showBox = ExecBox,
                          QWidget* parent = nullptr);
 
-    match::MatchState state;
-    match::CoinMarks marks;
-    match::Offer offer;
+    // Draws the match: seat, tokens, coin marks, offered spaces, die, status line and the
+    // start markers. Only what differs from what is shown is touched. `blinkYellow` is the
+    // phase of the offered spaces' outlines: yellow, or red.
+    void render(const match::Match& match, bool blinkYellow);
+    // Just the offered spaces, for a blink.
+    void renderOffer(const match::Match& match, bool blinkYellow);
 
-    int localPlayer() const;  // the number shown in `player`
-    void setLocalPlayer(int player);
-
-    // Moves the token's image to its place on `space`; a space where the token has no place
-    // (outside the board, or an island for the pirate) leaves it where it is.
-    void placeToken(match::Token token, int space);
-    void drawCoinMarks();
-    void drawOffer();
-    void setDie(bool enabled, bool yourTurn);
+    // What the window shows.
     bool dieShowsYourTurn() const;
     bool dieEnabled() const;
-    void setStatus(const QString& text);
     QString status() const;
-    void setStartMarkersVisible(bool visible);
     void appendChatLine(const QString& line);
-    void setDataText(const QString& text);
-    QString dataText() const;
+
+    // A modal box over the board; the board may be gone when it returns.
+    QMessageBox::StandardButton showBox(const BoxContent& content);
 
     QTimer* timer1() const { return timer1_; }
     QTimer* timer2() const { return timer2_; }
@@ -79,8 +72,12 @@ private:
     void BuildCoins(QWidget* surface);
     void BuildPanel(QWidget* surface);
     void BuildMenu();
-    void ShowBox(const BoxContent& content);
     void AskExit();
+    // Moves the token's image to its place on `space`; a space where the token has no place
+    // (outside the board, or an island for the pirate) leaves it where it is.
+    void PlaceToken(match::Token token, int space);
+    void DrawCoinMarks(const match::CoinMarks& marks);
+    void SetDie(bool enabled, bool yourTurn);
 
     ShowBoxFn showBox_;
     bool centred_ = false;
@@ -103,7 +100,6 @@ private:
     ImageElement* noCoin_ = nullptr;
     QLabel* info_ = nullptr;
     QLabel* player_ = nullptr;
-    QLabel* data_ = nullptr;
     std::array<QWidget*, 4> startMarkers_{};
     QLineEdit* chatInput_ = nullptr;
     QPlainTextEdit* transcript_ = nullptr;

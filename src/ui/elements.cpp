@@ -121,6 +121,15 @@ void ImageElement::setPicture(PictureRef picture) {
     }
 }
 
+void ImageElement::changeEvent(QEvent* event) {
+    // A click area without a picture looks the same enabled or not: repainting it would redraw
+    // everything beneath it, a whole island, for nothing.
+    if (event->type() == QEvent::EnabledChange && (!picture_ || picture_->isNull())) {
+        return;
+    }
+    QWidget::changeEvent(event);
+}
+
 void ImageElement::paintEvent(QPaintEvent*) {
     if (!picture_ || picture_->isNull()) {
         return;

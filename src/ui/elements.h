@@ -54,7 +54,7 @@ PictureRef LoadPicture(const QString& name);
 
 QIcon ProgramIcon();
 
-// Colours of the rules core are 0xBBGGRR.
+// Colours of the layouts are 0xBBGGRR.
 QColor FromBgr(std::uint32_t bgr);
 
 // The layouts ask for "MS Sans Serif" and "Arial"; both are mapped to faces found on any
@@ -83,6 +83,7 @@ signals:
     void clicked();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

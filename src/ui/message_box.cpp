@@ -7,17 +7,17 @@
 namespace kestrabay::ui {
 namespace {
 
-QMessageBox::Icon ToQt(match::BoxIcon icon) {
+QMessageBox::Icon ToQt(BoxIcon icon) {
     switch (icon) {
-        case match::BoxIcon::Information:
+        case BoxIcon::Information:
             return QMessageBox::Information;
-        case match::BoxIcon::Question:
+        case BoxIcon::Question:
             return QMessageBox::Question;
-        case match::BoxIcon::Exclamation:
+        case BoxIcon::Exclamation:
             return QMessageBox::Warning;
-        case match::BoxIcon::Critical:
+        case BoxIcon::Critical:
             return QMessageBox::Critical;
-        case match::BoxIcon::None:
+        case BoxIcon::None:
             break;
     }
     return QMessageBox::NoIcon;
@@ -54,22 +54,22 @@ BoxContent NetworkHelpBox() {
 
 BoxContent RulesBox() {
     return {QStringLiteral("Rules, Regulations, and what have you..."),
-            QString::fromLatin1(texts::kRules), match::BoxIcon::Question};
+            QString::fromLatin1(texts::kRules), BoxIcon::Question};
 }
 
 BoxContent AboutBox() {
     return {QStringLiteral("What an amazing human being!"), QString::fromLatin1(texts::kAbout),
-            match::BoxIcon::Information};
+            BoxIcon::Information};
 }
 
 BoxContent DonateBox() {
     return {QStringLiteral("Monetary support!"), QString::fromLatin1(texts::kDonate),
-            match::BoxIcon::Exclamation};
+            BoxIcon::Exclamation};
 }
 
 BoxContent ExitQuestionBox() {
     return {QStringLiteral("Leaving so soon?"), QString::fromLatin1(texts::kExitQuestion),
-            match::BoxIcon::None, true};
+            BoxIcon::None, true};
 }
 
 }  // namespace kestrabay::ui

@@ -6,16 +6,16 @@
 
 #include <functional>
 
-#include "match/moves.h"
-
 class QWidget;
 
 namespace kestrabay::ui {
 
+enum class BoxIcon { None, Information, Question, Exclamation, Critical };
+
 struct BoxContent {
     QString title;
     QString text;
-    match::BoxIcon icon = match::BoxIcon::None;
+    BoxIcon icon = BoxIcon::None;
     bool yesNo = false;  // Yes and No with Yes the default; otherwise a single OK
 
     friend bool operator==(const BoxContent&, const BoxContent&) = default;

@@ -5,9 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <chrono>
-#include <random>
-
 #include "link/messages.h"
 #include "match/roll.h"
 #include "ui/board_controller.h"
@@ -28,6 +25,8 @@ const QString kConnectedHost = QStringLiteral("Connected.");
 Session::Session(SessionOptions options, QObject* parent)
     : QObject(parent), options_(std::move(options)), link_(new link::PeerLink(this)) {
     link_->setConnectTimeout(options_.connectTimeoutMs);
+    link_->setHostLookup(options_.hostLookup);
+    generator_.seed(options_.seed != 0 ? options_.seed : std::random_device{}());
     connection_ = new ConnectionWindow(options_.showBox);
     connect(connection_, &ConnectionWindow::connectClicked, this, &Session::onConnectClicked);
     connect(connection_, &ConnectionWindow::listenClicked, this, &Session::onListenClicked);
@@ -71,10 +70,7 @@ int Session::drawRaw() {
     if (options_.drawRaw) {
         return options_.drawRaw();
     }
-    // Seeded from the clock before every roll.
-    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    std::mt19937_64 generator(static_cast<std::uint64_t>(now) ^ std::random_device{}());
-    return match::RawDraw(std::uniform_real_distribution<double>(0.0, 1.0)(generator));
+    return match::RawDraw(std::uniform_real_distribution<double>(0.0, 1.0)(generator_));
 }
 
 void Session::sendToPeer(const std::string& message) {
@@ -85,7 +81,12 @@ void Session::sendToPeer(const std::string& message) {
 BoardWindow* Session::boardForUse() {
     if (!board_) {
         board_ = new BoardWindow(options_.timings, options_.showBox);
-        controller_ = new BoardController(board_, this);
+        controller_ =
+            new BoardController(board_, {options_.rollPauseMs, [this] { return drawRaw(); }});
+        connect(controller_, &BoardController::messageOut, this, &Session::sendToPeer);
+        connect(controller_, &BoardController::won, this, &Session::onWon);
+        connect(controller_, &BoardController::lost, this, &Session::onLost);
+        connect(controller_, &BoardController::rematchAsked, this, &Session::onRematchWithinBoard);
         connect(board_, &BoardWindow::exitRequested, this, &Session::exitRequested);
     }
     return board_;
@@ -122,7 +123,7 @@ bool Session::parsePort(quint16* port) {
     if (!ok || value < 1 || value > 65535) {
         showBox(connection_, {QStringLiteral("Shiver me Timbers!"),
                               QStringLiteral("The port must be a whole number from 1 to 65535."),
-                              match::BoxIcon::Exclamation, false});
+                              BoxIcon::Exclamation, false});
         return false;
     }
     *port = static_cast<quint16>(value);
@@ -135,7 +136,7 @@ void Session::onConnectClicked() {
                 {QStringLiteral("Shiver me Timbers!"),
                  QStringLiteral(
                      "Please fill in the IP of your friend and the port you want to connect to."),
-                 match::BoxIcon::Critical, false});
+                 BoxIcon::Critical, false});
         return;
     }
     quint16 port = 0;
@@ -151,7 +152,7 @@ void Session::onListenClicked() {
     if (connection_->portBox()->text().isEmpty()) {
         showBox(connection_, {QStringLiteral("Good Blimey!"),
                               QStringLiteral("Please fill in the port you will listen on."),
-                              match::BoxIcon::Critical, false});
+                              BoxIcon::Critical, false});
         return;
     }
     quint16 port = 0;
@@ -163,7 +164,7 @@ void Session::onListenClicked() {
         showBox(connection_,
                 {QStringLiteral("Good Blimey!"),
                  QStringLiteral("Cannot listen for a friend: %1  Try another port.").arg(error),
-                 match::BoxIcon::Exclamation, false});
+                 BoxIcon::Exclamation, false});
         return;
     }
     connection_->statusLabel()->setText(kWaiting);
@@ -174,7 +175,7 @@ void Session::onConnectFailed(const QString& reason) {
     returnToIdle();
     showBox(connection_, {QStringLiteral("Shiver me Timbers!"),
                           QStringLiteral("No connection could be made.  %1").arg(reason),
-                          match::BoxIcon::Exclamation, false});
+                          BoxIcon::Exclamation, false});
 }
 
 void Session::onConnected(bool asHost) {
@@ -184,7 +185,7 @@ void Session::onConnected(bool asHost) {
     connection_->hide();
     BoardWindow* board = boardForUse();
     board->show();
-    board->setLocalPlayer(asHost ? 1 : 2);
+    controller_->setLocalPlayer(match::Match::ConnectionSeat(asHost));
 }
 
 void Session::onConnectionLost() {
@@ -204,7 +205,7 @@ void Session::onConnectionLost() {
     showBox(parent, {QStringLiteral("Abandon ship!"),
                      QStringLiteral("Your opponent is gone: the connection was lost.  "
                                     "Set up a new game to play again."),
-                     match::BoxIcon::Exclamation, false});
+                     BoxIcon::Exclamation, false});
     returnToIdle();
 }
 
@@ -235,43 +236,39 @@ void Session::onMessage(const std::string& message) {
 void Session::acceptRematch() {
     hideGameOverWindows();
     if (rematchPending_ && board_ && board_->isVisible()) {
-        // Both asked at once: the copy that listened plays first.
+        // Both asked at once.
         rematchPending_ = false;
-        if (!host_) {
-            board_->setLocalPlayer(2);
-            if (board_->dieEnabled() && !(controller_ && controller_->isRolling())) {
-                board_->setDie(false, false);
-            }
-        }
+        controller_->rematch(match::RematchRole::Crossed, host_);
         return;
     }
     discardHiddenBoard();
     BoardWindow* board = boardForUse();
     board->show();
-    board->setLocalPlayer(2);
+    controller_->rematch(match::RematchRole::Answered, host_);
 }
 
-void Session::acceptRematchWithinBoard() {
+void Session::onRematchWithinBoard() {
     hideGameOverWindows();
-    if (board_) {
-        board_->setLocalPlayer(2);
+    if (controller_) {
+        controller_->rematch(match::RematchRole::Answered, host_);
     }
 }
 
 // ---- the end of a match ----
 
-void Session::declareVictory(const QString& winner) {
+void Session::onWon(int winner) {
     rematchPending_ = false;
     closeBoard();
     VictoryWindow* window = ensureVictoryWindow();
-    window->setWinner(winner);
+    window->setWinner(QString::number(winner));
     window->show();
     window->raise();
     window->activateWindow();
-    sendToPeer(std::string(link::kLoserMessage));
+    // The board's next use finds it hidden in its starting state, as after any match.
+    boardForUse();
 }
 
-void Session::showDefeat() {
+void Session::onLost() {
     rematchPending_ = false;
     closeBoard();
     DefeatWindow* window = ensureDefeatWindow();
@@ -287,12 +284,10 @@ void Session::onRematchClicked(QWidget* gameOverWindow) {
     }
     discardHiddenBoard();
     BoardWindow* board = boardForUse();
-    board->setStartMarkersVisible(true);
-    board->timer2()->start();
     board->show();
     gameOverWindow->hide();
     rematchPending_ = true;
-    sendToPeer(std::string(link::kRematchMessage));
+    controller_->rematch(match::RematchRole::Asked, host_);
 }
 
 void Session::hideGameOverWindows() {

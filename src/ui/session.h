@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <random>
 #include <string>
 
 #include "link/peer_link.h"
@@ -19,10 +20,12 @@ namespace kestrabay::ui {
 
 struct SessionOptions {
     BoardTimings timings;
-    int pauseRounds = 10000;       // the roll's pause, in rounds of event processing
-    std::function<int()> drawRaw;  // the raw die draw 1..8; empty: a clock-seeded generator
+    int rollPauseMs = 15;          // between the click on the die and its outcome
+    std::function<int()> drawRaw;  // the raw die draw 1..8; empty: the session's generator
+    std::uint64_t seed = 0;        // of that generator; 0: seeded from the system
     ShowBoxFn showBox = ExecBox;
     int connectTimeoutMs = 10000;
+    link::HostLookup hostLookup;  // empty: the system's
 };
 
 class Session : public QObject {
@@ -44,23 +47,8 @@ public:
     link::PeerLink* peerLink() const { return link_; }
     const SessionOptions& options() const { return options_; }
 
-    // The board window, created hidden in its starting state when there is none.
-    BoardWindow* boardForUse();
-
-    // Sends one whole message to the other copy.
-    void sendToPeer(const std::string& message);
-
     // A fresh raw die draw, 1..8.
     int drawRaw();
-
-    QMessageBox::StandardButton showBox(QWidget* parent, const BoxContent& content);
-
-    // The winning move: the board goes, the victory window comes, the peer learns it lost.
-    void declareVictory(const QString& winner);
-    // The peer won: the board goes, the defeat window comes.
-    void showDefeat();
-    // The rematch request that arrived with more text after it: no board is shown.
-    void acceptRematchWithinBoard();
 
 signals:
     void exitRequested();
@@ -68,6 +56,17 @@ signals:
     void messageSent(const QString& message);
 
 private:
+    // The board window, created hidden in its starting state when there is none.
+    BoardWindow* boardForUse();
+    // Sends one whole message to the other copy.
+    void sendToPeer(const std::string& message);
+    QMessageBox::StandardButton showBox(QWidget* parent, const BoxContent& content);
+    // This copy's winning move: the board goes, the victory window comes.
+    void onWon(int winner);
+    // The peer won: the board goes, the defeat window comes.
+    void onLost();
+    // The rematch request that arrived with more text after it: no board is shown.
+    void onRematchWithinBoard();
     void onConnectClicked();
     void onListenClicked();
     void onConnected(bool asHost);
@@ -95,6 +94,7 @@ private:
     bool host_ = false;
     // This copy asked for a rematch and has heard nothing from the peer since.
     bool rematchPending_ = false;
+    std::mt19937_64 generator_;  // seeded once
 };
 
 }  // namespace kestrabay::ui

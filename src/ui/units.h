@@ -6,7 +6,7 @@
 #include <QPoint>
 #include <QRect>
 
-#include "match/board.h"
+#include "ui/board_layout.h"
 
 namespace kestrabay::ui {
 
@@ -34,13 +34,13 @@ constexpr QLine TwipsLine(int x1, int y1, int x2, int y2) {
     return {TwipsPoint(x1, y1), TwipsPoint(x2, y2)};
 }
 
-constexpr QPoint ToPixels(match::Point p) {
+constexpr QPoint ToPixels(Point p) {
     return TwipsPoint(p.x, p.y);
 }
-constexpr QRect ToPixels(match::Rect r) {
+constexpr QRect ToPixels(Rect r) {
     return TwipsRect(r.left, r.top, r.width, r.height);
 }
-constexpr QLine ToPixels(match::Segment s) {
+constexpr QLine ToPixels(Segment s) {
     return {ToPixels(s.from), ToPixels(s.to)};
 }
 

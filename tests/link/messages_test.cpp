@@ -92,7 +92,6 @@ void MessagesTest::buildData() {
     }
     // Fields the snapshot does not carry must not leak into it.
     state.dieValue = 3;
-    state.coinsStored = 2;
     state.blockedIn = true;
     state.movingPirate = true;
 

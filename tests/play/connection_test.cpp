@@ -4,6 +4,11 @@
 
 #include <QTcpSocket>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using namespace play;
 
 namespace {
@@ -20,6 +25,43 @@ void CheckIdle(const Copy& copy) {
     QVERIFY(!copy.board());
 }
 
+// A loopback listener that never accepts and whose queue is already full: the kernel drops a
+// further attempt's opening packet, so that attempt hears nothing at all, as from a computer
+// that is switched off.
+class SilentListener {
+public:
+    SilentListener() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            ::listen(fd_, 0) != 0 ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+            return;
+        }
+        port_ = ntohs(address.sin_port);
+        // With a backlog of 0 one finished connection fills the queue.
+        filler_.connectToHost(QHostAddress::LocalHost, port_);
+        if (!filler_.waitForConnected(1000)) {
+            port_ = 0;
+        }
+    }
+    ~SilentListener() {
+        filler_.abort();
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    quint16 port() const { return port_; }  // 0 when it could not be set up
+
+private:
+    int fd_ = -1;
+    quint16 port_ = 0;
+    QTcpSocket filler_;
+};
+
 }  // namespace
 
 class ConnectionTest : public QObject {
@@ -35,7 +77,7 @@ private slots:
         QCOMPARE(
             copy.boxes[0].text,
             QString("Please fill in the IP of your friend and the port you want to connect to."));
-        QCOMPARE(copy.boxes[0].icon, kestrabay::match::BoxIcon::Critical);
+        QCOMPARE(copy.boxes[0].icon, kestrabay::ui::BoxIcon::Critical);
         CheckIdle(copy);
 
         window->addressBox()->setText("127.0.0.1");
@@ -61,35 +103,45 @@ private slots:
 
     void failuresReturnToIdle_data() {
         QTest::addColumn<QString>("address");
-        QTest::addColumn<QString>("port");  // "free" for a port nobody listens on
+        // "free" for a port nobody listens on, "silent" for one that never answers
+        QTest::addColumn<QString>("port");
         QTest::addColumn<bool>("listen");
+        QTest::addColumn<QString>("reason");  // in the box's text
+        const QString badPort = "The port must be a whole number from 1 to 65535.";
         QTest::newRow("port not a number") << "127.0.0.1"
-                                           << "19x1" << false;
+                                           << "19x1" << false << badPort;
         QTest::newRow("port zero") << "127.0.0.1"
-                                   << "0" << true;
+                                   << "0" << true << badPort;
         QTest::newRow("port too large") << "127.0.0.1"
-                                        << "65536" << false;
+                                        << "65536" << false << badPort;
         QTest::newRow("negative port") << "127.0.0.1"
-                                       << "-5" << true;
+                                       << "-5" << true << badPort;
         QTest::newRow("refused") << "127.0.0.1"
-                                 << "free" << false;
+                                 << "free" << false << "refused the connection";
+        // The fixture's look-up knows loopback names only: this name is never sent anywhere.
         QTest::newRow("unknown host") << "no-such-host.invalid"
-                                      << "1981" << false;
-        QTest::newRow("no answer") << "10.255.255.1"
-                                   << "1981" << false;
+                                      << "1981" << false << "could not be found";
+        QTest::newRow("no answer") << "127.0.0.1"
+                                   << "silent" << false << "Nobody answered";
     }
     void failuresReturnToIdle() {
         QFETCH(QString, address);
         QFETCH(QString, port);
         QFETCH(bool, listen);
-        Copy copy;
+        QFETCH(QString, reason);
+        SilentListener silent;
+        QVERIFY(silent.port() != 0);
+        Copy copy(0, false,
+                  [](kestrabay::ui::SessionOptions& options) { options.connectTimeoutMs = 150; });
         auto* window = copy.session->connectionWindow();
         window->addressBox()->setText(address);
-        window->portBox()->setText(port == "free" ? QString::number(FreePort()) : port);
+        window->portBox()->setText(port == "free"     ? QString::number(FreePort())
+                                   : port == "silent" ? QString::number(silent.port())
+                                                      : port);
         QTest::mouseClick(listen ? window->listenButton() : window->connectButton(),
                           Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(copy.boxes.size(), std::size_t{1}, 10000);
-        QVERIFY(!copy.boxes[0].text.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(copy.boxes.size(), std::size_t{1}, 3000);
+        QVERIFY2(copy.boxes[0].text.contains(reason), qPrintable(copy.boxes[0].text));
         CheckIdle(copy);
     }
 
@@ -103,6 +155,25 @@ private slots:
         QCOMPARE(copy.boxes.size(), std::size_t{1});
         QVERIFY(copy.boxes[0].text.contains("already in use"));
         CheckIdle(copy);
+    }
+
+    // The die comes from one generator per copy, seeded once: the same seed gives the same
+    // draws, and the draws go on from one roll to the next instead of starting over.
+    void dieDrawsFollowTheSeed() {
+        kestrabay::ui::SessionOptions options;
+        options.seed = 1981;
+        kestrabay::ui::Session a(options);
+        kestrabay::ui::Session b(options);
+        QList<int> drawsA;
+        QList<int> drawsB;
+        for (int i = 0; i < 64; ++i) {
+            drawsA << a.drawRaw();
+            drawsB << b.drawRaw();
+        }
+        QCOMPARE(drawsA, drawsB);
+        for (int raw = 1; raw <= 8; ++raw) {
+            QVERIFY2(drawsA.contains(raw), qPrintable(QString::number(raw)));
+        }
     }
 
     // Once a joiner is in, nobody else gets through.

@@ -1,5 +1,5 @@
 // One copy against a raw socket that plays the peer: malformed, coalesced and split messages,
-// and messages that arrive while a handler waits in a nested event loop.
+// and messages that arrive during the roll's pause or while a box is open.
 #include "play_fixture.h"
 
 #include <QAction>
@@ -7,7 +7,10 @@
 #include <QPlainTextEdit>
 #include <QTcpSocket>
 
+#include "ui/elements.h"
+
 using namespace play;
+using kestrabay::ui::ImageElement;
 
 namespace {
 
@@ -21,7 +24,7 @@ const QByteArray kYourMove =
 class LinkRobustnessTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { join(20); }
+    void init() { join(0); }
     void cleanup() {
         raw.reset();
         host.reset();
@@ -49,7 +52,7 @@ private slots:
     }
     void malformedMessagesChangeNothing() {
         QFETCH(QByteArray, chunk);
-        const auto before = host->board()->state;
+        const auto before = host->state();
         const QString status = host->board()->status();
         raw->write(chunk);
         raw->flush();
@@ -57,7 +60,7 @@ private slots:
         raw->write("<TXTMSG>*<Player2> done");
         raw->flush();
         QTRY_VERIFY(host->board()->transcript()->toPlainText().contains("<Player2> done"));
-        QCOMPARE(host->board()->state, before);
+        QCOMPARE(host->state(), before);
         QCOMPARE(host->board()->status(), status);
         QVERIFY(!host->board()->dieEnabled());
         QVERIFY(host->board()->isVisible());
@@ -68,7 +71,7 @@ private slots:
         raw->write("junk before " + kYourMove);
         raw->flush();
         QTRY_VERIFY(host->board()->dieEnabled());
-        QCOMPARE(int(host->board()->state.player1Space), 5);
+        QCOMPARE(int(host->state().player1Space), 5);
         QCOMPARE(host->board()->status(), QString("It's player 2's turn.  Roll the dice."));
         QCOMPARE(host->boardChild("player1")->pos(),
                  host->boardChild("L5")->geometry().bottomLeft() -
@@ -81,7 +84,7 @@ private slots:
         QTRY_VERIFY(host->session->defeatWindow() && host->session->defeatWindow()->isVisible());
         QTRY_VERIFY(host->board() && host->board()->dieEnabled());
         QVERIFY(!host->board()->isVisible());
-        QCOMPARE(host->board()->state, kestrabay::match::MatchState{});
+        QCOMPARE(host->state(), kestrabay::match::MatchState{});
     }
 
     void rollThenNoticeInOneRead() {
@@ -92,7 +95,7 @@ private slots:
                  QString("Player 1 is blocked in by the pirate.  Roll the dice."));
         raw->write("<DICE>*3" + kYourMove);
         raw->flush();
-        QTRY_COMPARE(int(host->board()->state.player1Space), 5);
+        QTRY_COMPARE(int(host->state().player1Space), 5);
         QCOMPARE(host->board()->status(), QString("It's player 2's turn.  Roll the dice."));
     }
 
@@ -100,12 +103,80 @@ private slots:
         raw->write(kYourMove.left(30));
         raw->flush();
         QTest::qWait(100);
-        QCOMPARE(int(host->board()->state.player1Space), 12);
+        QCOMPARE(int(host->state().player1Space), 12);
         QVERIFY(!host->board()->dieEnabled());
         raw->write(kYourMove.mid(30));
         raw->flush();
-        QTRY_COMPARE(int(host->board()->state.player1Space), 5);
+        QTRY_COMPARE(int(host->state().player1Space), 5);
         QVERIFY(host->board()->dieEnabled());
+    }
+
+    // The link's log says what crossed and what was turned away.
+    void linkLogsTheTraffic() {
+        static QStringList lines;
+        lines.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("kestrabay.link.debug=true"));
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext& context, const QString& text) {
+                if (QLatin1String(context.category) == QLatin1String("kestrabay.link")) {
+                    lines << text;
+                }
+            });
+        raw->write("<DICE>");
+        raw->flush();
+        raw->write("<TXTMSG>*<Player2> hi");
+        raw->flush();
+        QTRY_VERIFY(host->board()->transcript()->toPlainText().contains("hi"));
+        QTest::keyClicks(host->board()->chatInput(), "yo");
+        QTest::keyClick(host->board()->chatInput(), Qt::Key_Return);
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY2(lines.contains("received <DICE>"), qPrintable(lines.join('|')));
+        QVERIFY2(lines.contains("rejected <DICE>"), qPrintable(lines.join('|')));
+        QVERIFY2(lines.contains("received <TXTMSG>*<Player2> hi"), qPrintable(lines.join('|')));
+        QVERIFY2(lines.contains("sent <TXTMSG>*<Player2> yo"), qPrintable(lines.join('|')));
+    }
+
+    // A character of four bytes cut between two reads reaches the transcript whole.
+    void chatCharacterSplitAcrossReads() {
+        const QByteArray line = QString("<TXTMSG>*<Player2> parrot \U0001F99C ahoy").toUtf8();
+        const qsizetype cut = line.indexOf('\xF0') + 2;
+        raw->write(line.left(cut));
+        raw->flush();
+        QTest::qWait(50);  // the first half is read on its own
+        raw->write(line.mid(cut));
+        raw->flush();
+        QTRY_COMPARE(host->board()->transcript()->toPlainText(),
+                     QString("<Player2> parrot \U0001F99C ahoy\n"));
+    }
+
+    // A received state redraws every coin picture from its coins, for this copy's seat.
+    void receivedStateRedrawsTheCoins() {
+        auto bright = [this](const char* name) {
+            return host->boardChild<ImageElement>(name)->picture() ==
+                   host->boardChild<ImageElement>("yescoin")->picture();
+        };
+        // Player 1 carries Orcades and has Malvinas home; player 2, this copy, carries Pamodus.
+        raw->write("<DATA>*5*8*10*2*It's player 2's turn.  Roll the dice.*2*1*3*1*1*2*1*1*1*1*t");
+        raw->flush();
+        QTRY_VERIFY(host->board()->dieEnabled());
+        const std::pair<const char*, bool> shown[] = {
+            {"p1O", false},     {"p2O", true},       {"p1M", false},       {"p2M", true},
+            {"p1P", true},      {"p2P", false},      {"p1B", true},        {"p2L", true},
+            {"pPamodus", true}, {"pOrcades", false}, {"bMalvinas", false}, {"ebM", true},
+            {"ebO", false},     {"ebP", false},
+        };
+        for (const auto& [name, lit] : shown) {
+            QVERIFY2(bright(name) == lit, name);
+        }
+        // The raid the peer settled puts the coins back: the pictures follow.
+        raw->write(kYourMove);
+        raw->flush();
+        QTRY_VERIFY(bright("p1O") && bright("p2P"));
+        for (const auto& [name, lit] : shown) {
+            const bool onIsland = name[0] == 'p' && (name[1] == '1' || name[1] == '2');
+            QVERIFY2(bright(name) == onIsland, name);
+        }
     }
 
     // Chat text that looks like messages stays chat; markup shows literally.
@@ -116,7 +187,7 @@ private slots:
                      QString("<Player2> look <BLCK> and <DATA>\n"));
         QTest::qWait(50);
         QVERIFY(!host->board()->dieEnabled());
-        QCOMPARE(int(host->board()->state.currentPlayer), 1);
+        QCOMPARE(int(host->state().currentPlayer), 1);
         raw->write("<TXTMSG>*<Player2> <b>bold</b> &amp; ☠ ß");
         raw->flush();
         QTRY_VERIFY(host->board()->transcript()->toPlainText().endsWith(
@@ -132,7 +203,7 @@ private slots:
         QTest::qWait(50);
         QVERIFY(!host->session->defeatWindow() || !host->session->defeatWindow()->isVisible());
         QVERIFY(host->board()->isVisible());
-        QCOMPARE(host->board()->state, kestrabay::match::MatchState{});
+        QCOMPARE(host->state(), kestrabay::match::MatchState{});
         QVERIFY(!host->board()->dieEnabled());
     }
 
@@ -155,14 +226,16 @@ private slots:
 
     // The peer's defeat notice arrives while this copy's roll waits in its pause.
     void defeatDuringTheRollPause() {
-        join(200000);
+        join(60000);  // a pause that outlasts the test
         raw->write("<BLCK>");
         raw->flush();
         QTRY_VERIFY(host->board()->dieEnabled());
         raw->write("<LOSER!>");
         raw->flush();
         QPointer<BoardWindow> board = host->board();
-        host->board()->state.pirateSpace = 11;  // a finished roll would report a blockade
+        host->edit([](auto& state) {
+            state.pirateSpace = 11;
+        });  // a finished roll would report a blockade
         QVERIFY(Roll(*host, 2));
         QVERIFY(host->session->defeatWindow() && host->session->defeatWindow()->isVisible());
         QCOMPARE(host->sent, QStringList({"<DICE>*2"}));  // nothing after the pause
@@ -171,11 +244,13 @@ private slots:
 
     // Exit while the roll waits in its pause: the rest of the roll never happens.
     void stopDuringTheRollPause() {
-        join(200000);
+        join(60000);  // a pause that outlasts the test
         raw->write("<BLCK>");
         raw->flush();
         QTRY_VERIFY(host->board()->dieEnabled());
-        host->board()->state.pirateSpace = 11;  // a finished roll would report a blockade
+        host->edit([](auto& state) {
+            state.pirateSpace = 11;
+        });  // a finished roll would report a blockade
         QTimer::singleShot(20, host->session.get(), [this] { host->session->stop(); });
         QVERIFY(Roll(*host, 2));
         QCOMPARE(host->sent, QStringList({"<DICE>*2"}));
@@ -193,7 +268,7 @@ private slots:
             raw->write(
                 "<DATA>*4*5*10*1*It's player 1's turn.  Roll the dice.*1*1*1*1*1*1*1*1*1*1*t");
             raw->flush();
-            QTRY_VERIFY(host->board()->state.player1Space == 4);
+            QTRY_VERIFY(host->state().player1Space == 4);
         };
         QVERIFY(ClickSpace(*host, 10));  // onto the pirate: refused
         QCOMPARE(host->boxes.size(), std::size_t{1});
@@ -235,7 +310,7 @@ private slots:
                 return;
             }
             if (host->board()->transcript()->toPlainText().contains("while you read") &&
-                host->board()->offer.enabled[11]) {
+                host->boardChild("L11")->isEnabled()) {
                 sawTurn = true;
                 box->close();
             }
@@ -256,12 +331,12 @@ private slots:
 
 private:
     // The copy joins a raw peer that listens, so it plays player 2 and waits for the turn.
-    void join(int pauseRounds) {
+    void join(int rollPauseMs) {
         raw.reset();
         host.reset();
         server = std::make_unique<QTcpServer>();
         QVERIFY(server->listen(QHostAddress::LocalHost, 0));
-        host = std::make_unique<Copy>(pauseRounds);
+        host = std::make_unique<Copy>(rollPauseMs);
         auto* window = host->session->connectionWindow();
         window->addressBox()->setText("127.0.0.1");
         window->portBox()->setText(QString::number(server->serverPort()));

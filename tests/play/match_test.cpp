@@ -57,7 +57,7 @@ private slots:
         for (const auto& step : route) {
             QVERIFY(Turn(*host, step[0], step[1]));
             QTRY_VERIFY(InStep(*host, *joiner));
-            QCOMPARE(int(joiner->board()->state.player1Space), step[1]);
+            QCOMPARE(int(joiner->state().player1Space), step[1]);
             QCOMPARE(joiner->board()->status(), QString("It's player 2's turn.  Roll the dice."));
             QVERIFY(Turn(*joiner, 1, 12));
             QTRY_VERIFY(InStep(*host, *joiner));
@@ -65,10 +65,10 @@ private slots:
         }
         // All five carried, shown in the owner's row and faded on the islands in both copies.
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(joiner->board()->state.coinStates[2 * i], CoinState::Carried);
-            QVERIFY(host->board()->marks.carried[i]);
-            QVERIFY(!joiner->board()->marks.carried[i]);
-            QVERIFY(!joiner->board()->marks.island[0][i]);
+            QCOMPARE(joiner->state().coinStates[2 * i], CoinState::Carried);
+            QVERIFY(host->marks().carried[i]);
+            QVERIFY(!joiner->marks().carried[i]);
+            QVERIFY(!joiner->marks().island[0][i]);
         }
         host->sent.clear();
         QVERIFY(Turn(*host, 1, 12));
@@ -87,9 +87,9 @@ private slots:
         QVERIFY(host->sent[2].startsWith(start));
         QVERIFY(QTime::fromString(host->sent[2].mid(start.size()), "HH:mm:ss").isValid());
         // Both hold a hidden board in the starting state behind their game-over windows.
-        QTRY_VERIFY(joiner->board() && joiner->board()->state.pirateSpace == 10);
+        QTRY_VERIFY(joiner->board() && joiner->state().pirateSpace == 10);
         QVERIFY(!host->board()->isVisible() && !joiner->board()->isVisible());
-        QCOMPARE(host->board()->state, kestrabay::match::MatchState{});
+        QCOMPARE(host->state(), kestrabay::match::MatchState{});
         // The winner's hidden board starts its turn as player 1 while nobody looks.
         QTRY_VERIFY(!host->board()->timer2()->isActive());
 
@@ -113,12 +113,12 @@ private slots:
         QVERIFY(WaitForTurnStart(*host, *joiner));
         // Let player 2 win quickly: it already carries four stored coins in both copies.
         for (auto* copy : {host.get(), joiner.get()}) {
-            auto& state = copy->board()->state;
-            for (int i = 0; i < 4; ++i) state.coinStates[2 * i + 1] = CoinState::Stored;
-            state.coinStates[9] = CoinState::Carried;
-            state.player2Space = 11;
+            copy->edit([](auto& state) {
+                for (int i = 0; i < 4; ++i) state.coinStates[2 * i + 1] = CoinState::Stored;
+                state.coinStates[9] = CoinState::Carried;
+                state.player2Space = 11;
+            });
         }
-        joiner->board()->state.coinsStored = 4;
         QVERIFY(Turn(*host, 1, 12));
         QVERIFY(Turn(*joiner, 1, 12));
         QTRY_VERIFY(joiner->session->victoryWindow() &&
@@ -140,11 +140,11 @@ private slots:
 
         // A second match ends the same way and shows the same windows again.
         for (auto* copy : {host.get(), joiner.get()}) {
-            auto& state = copy->board()->state;
-            for (int i = 0; i < 4; ++i) state.coinStates[2 * i] = CoinState::Stored;
-            state.coinStates[8] = CoinState::Carried;
+            copy->edit([](auto& state) {
+                for (int i = 0; i < 4; ++i) state.coinStates[2 * i] = CoinState::Stored;
+                state.coinStates[8] = CoinState::Carried;
+            });
         }
-        host->board()->state.coinsStored = 4;
         QVERIFY(Turn(*joiner, 1, 12));
         QTRY_VERIFY(host->board()->dieEnabled());
         auto* firstDefeat = host->session->defeatWindow();
@@ -178,8 +178,8 @@ private slots:
             hostTurn = !hostTurn;
         }
         QTRY_VERIFY(InStep(*host, *joiner));
-        QCOMPARE(host->board()->state.coinStates[0], CoinState::Carried);
-        QCOMPARE(host->board()->state.coinStates[1], CoinState::Carried);
+        QCOMPARE(host->state().coinStates[0], CoinState::Carried);
+        QCOMPARE(host->state().coinStates[1], CoinState::Carried);
         QTRY_VERIFY(host->board()->dieEnabled());
         QVERIFY(Roll(*host, 4));
         QCOMPARE(host->board()->status(),
@@ -190,10 +190,10 @@ private slots:
         QVERIFY(ClickSpace(*host, 6));
         QTRY_VERIFY(InStep(*host, *joiner));
         for (auto* copy : {host.get(), joiner.get()}) {
-            QCOMPARE(copy->board()->state.coinStates[0], CoinState::OnIsland);
-            QCOMPARE(copy->board()->state.coinStates[1], CoinState::OnIsland);
-            QVERIFY(copy->board()->marks.island[0][0] && copy->board()->marks.island[1][0]);
-            QVERIFY(!copy->board()->marks.carried[0]);
+            QCOMPARE(copy->state().coinStates[0], CoinState::OnIsland);
+            QCOMPARE(copy->state().coinStates[1], CoinState::OnIsland);
+            QVERIFY(copy->marks().island[0][0] && copy->marks().island[1][0]);
+            QVERIFY(!copy->marks().carried[0]);
         }
         QVERIFY(joiner->board()->dieEnabled());
     }
@@ -221,7 +221,7 @@ private slots:
         QTRY_VERIFY(host->board()->dieEnabled());
         QCOMPARE(host->board()->status(),
                  QString("Player 2 is blocked in by the pirate.  Roll the dice."));
-        QCOMPARE(int(host->board()->state.currentPlayer), 1);
+        QCOMPARE(int(host->state().currentPlayer), 1);
 
         QVERIFY(Roll(*host, 3));
         QTRY_VERIFY(joiner->board()->dieEnabled());
@@ -233,7 +233,7 @@ private slots:
         QVERIFY(!joiner->sent.contains("<BLCK>"));
         QVERIFY(ClickSpace(*joiner, 17));
         QTRY_VERIFY(InStep(*host, *joiner));
-        QCOMPARE(int(host->board()->state.pirateSpace), 17);
+        QCOMPARE(int(host->state().pirateSpace), 17);
     }
 
     // A refused click shows its box and leaves the targets blinking; another target then works.
@@ -257,7 +257,7 @@ private slots:
         QVERIFY(host->boardChild("L10")->isEnabled());
         QVERIFY(ClickSpace(*host, 4));
         QTRY_VERIFY(InStep(*host, *joiner));
-        QCOMPARE(int(joiner->board()->state.player1Space), 4);
+        QCOMPARE(int(joiner->state().player1Space), 4);
     }
 
     void chatBothWays() {
@@ -282,26 +282,17 @@ private slots:
         QTest::keyClick(hostInput, Qt::Key_Return);
         QTRY_VERIFY(joiner->board()->transcript()->toPlainText().endsWith(
             "<Player1> " + QString(150, QChar(u'é')) + "\n"));
-        QVERIFY(host->board()->state == joiner->board()->state);
+        QVERIFY(host->state() == joiner->state());
     }
 
-    // A click on the die during its own roll's pause starts no second roll.
+    // A second click on the die before its roll's pause is over starts no second roll.
     void rollsNeverNest() {
         QVERIFY(WaitForTurnStart(*host, *joiner));
-        host->dice.push_back(2);
-        int clicks = 0;
-        QTimer again;
-        QObject::connect(&again, &QTimer::timeout, [&] {
-            if (host->session->controller()->isRolling() && clicks < 3) {
-                ++clicks;
-                QTest::mouseClick(host->boardChild("rollit"), Qt::LeftButton);
-            }
-        });
-        again.start(0);
-        host->dice.push_back(3);
-        host->session->controller()->roll();
-        again.stop();
-        QVERIFY(clicks > 0);
+        host->dice = {2, 3};
+        auto* die = host->boardChild("rollit");
+        QTest::mouseClick(die, Qt::LeftButton);
+        QTest::mouseClick(die, Qt::LeftButton);
+        QTRY_VERIFY(!host->controller()->match().Rolling());
         QCOMPARE(host->sent.filter("<DICE>").size(), 1);
         QCOMPARE(host->board()->status(), QString("Player 1 rolled a 2"));
         QVERIFY(!host->board()->dieEnabled());
@@ -325,7 +316,7 @@ private slots:
 
     void lostConnectionAtGameOverAndRematchWithoutPeer() {
         QVERIFY(WaitForTurnStart(*host, *joiner));
-        host->session->declareVictory("1");
+        QVERIFY(WinNextMove(*host, *joiner));
         QTRY_VERIFY(joiner->session->defeatWindow() &&
                     joiner->session->defeatWindow()->isVisible());
         host->session->peerLink()->reset();  // the network breaks without a word
@@ -340,7 +331,8 @@ private slots:
     }
 
     void exitButtonsEndTheProgram() {
-        host->session->declareVictory("1");
+        QVERIFY(WaitForTurnStart(*host, *joiner));
+        QVERIFY(WinNextMove(*host, *joiner));
         QTRY_VERIFY(joiner->session->defeatWindow() &&
                     joiner->session->defeatWindow()->isVisible());
         QTest::mouseClick(Button(joiner->session->defeatWindow(), "Command1"), Qt::LeftButton);

@@ -2,12 +2,15 @@
 
 namespace play {
 
-Copy::Copy(int pauseRounds, bool real) : realBoxes(real) {
+Copy::Copy(int rollPauseMs, bool real,
+           const std::function<void(kestrabay::ui::SessionOptions&)>& tune)
+    : realBoxes(real) {
     kestrabay::ui::SessionOptions options;
     options.timings.turnStartMs = 30;
     options.timings.blinkMs = 5;
-    options.pauseRounds = pauseRounds;
+    options.rollPauseMs = rollPauseMs;
     options.connectTimeoutMs = 3000;
+    options.hostLookup = LoopbackLookup;
     options.drawRaw = [this] {
         if (dice.empty()) {
             qWarning("the die was rolled with no draw queued");
@@ -24,11 +27,31 @@ Copy::Copy(int pauseRounds, bool real) : realBoxes(real) {
         }
         return realBoxes ? kestrabay::ui::ExecBox(parent, content) : answer;
     };
+    if (tune) {
+        tune(options);
+    }
     session = std::make_unique<Session>(options);
     QObject::connect(session.get(), &Session::messageSent,
                      [this](const QString& message) { sent << message; });
     QObject::connect(session.get(), &Session::exitRequested, [this] { exitRequested = true; });
     session->start();
+}
+
+void Copy::edit(const std::function<void(kestrabay::match::MatchState&)>& change) const {
+    kestrabay::match::MatchState changed = state();
+    change(changed);
+    controller()->setState(changed);
+}
+
+std::optional<QHostAddress> LoopbackLookup(const QString& host) {
+    if (host == QLatin1String("localhost")) {
+        return QHostAddress(QHostAddress::LocalHost);
+    }
+    const QHostAddress address(host);
+    if (address.isLoopback()) {
+        return address;
+    }
+    return std::nullopt;
 }
 
 quint16 FreePort() {
@@ -69,7 +92,30 @@ bool Roll(Copy& copy, int face) {
     }
     copy.dice.push_back(face);  // faces 1..4 are their own raw draws
     QTest::mouseClick(die, Qt::LeftButton);
-    return !copy.board() || !copy.session->controller()->isRolling();
+    const auto over = [&] {
+        return !copy.board() || !copy.board()->isVisible() || !copy.controller()->match().Rolling();
+    };
+    // A pause of 0 ms ends within a few rounds of events; waiting in steps would take longer.
+    for (int round = 0; round < 10 && !over(); ++round) {
+        QCoreApplication::processEvents();
+    }
+    return over() || QTest::qWaitFor(over);
+}
+
+bool WinNextMove(Copy& winner, Copy& loser) {
+    const int player = winner.local();
+    for (Copy* copy : {&winner, &loser}) {
+        copy->edit([player](kestrabay::match::MatchState& state) {
+            for (int i = 0; i < 4; ++i) {
+                state.coinStates[kestrabay::match::CoinSlot(player, i)] =
+                    kestrabay::match::CoinState::Stored;
+            }
+            state.coinStates[kestrabay::match::CoinSlot(player, 4)] =
+                kestrabay::match::CoinState::Carried;
+            (player == 1 ? state.player1Space : state.player2Space) = 11;
+        });
+    }
+    return Roll(winner, 1) && ClickSpace(winner, kestrabay::match::kSaseno);
 }
 
 bool ClickSpace(Copy& copy, int space) {
@@ -89,8 +135,8 @@ bool InStep(const Copy& a, const Copy& b) {
     if (!a.board() || !b.board()) {
         return false;
     }
-    const auto& sa = a.board()->state;
-    const auto& sb = b.board()->state;
+    const auto& sa = a.state();
+    const auto& sb = b.state();
     if (sa.player1Space != sb.player1Space || sa.player2Space != sb.player2Space ||
         sa.pirateSpace != sb.pirateSpace || sa.currentPlayer != sb.currentPlayer ||
         sa.coinStates != sb.coinStates) {

@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "match/board.h"
@@ -38,14 +39,23 @@ struct Copy {
     std::function<void()> duringBox;  // runs while a box is up, as the peer may act then
     bool realBoxes = false;           // show real modal boxes instead of recording only
 
-    explicit Copy(int pauseRounds = 20, bool realBoxes = false);
+    explicit Copy(int rollPauseMs = 0, bool realBoxes = false,
+                  const std::function<void(kestrabay::ui::SessionOptions&)>& tune = {});
     BoardWindow* board() const { return session->board(); }
+    kestrabay::ui::BoardController* controller() const { return session->controller(); }
+    const kestrabay::match::MatchState& state() const { return controller()->match().State(); }
+    kestrabay::match::CoinMarks marks() const { return controller()->match().Marks(); }
+    // Changes the match as a set-up for what the test plays next.
+    void edit(const std::function<void(kestrabay::match::MatchState&)>& change) const;
     template <typename T = QWidget>
     T* boardChild(const QString& name) const {
         return board() ? board()->findChild<T*>(name) : nullptr;
     }
-    int local() const { return board()->localPlayer(); }
+    int local() const { return controller()->match().LocalPlayer(); }
 };
+
+// The only names a test may look up: loopback ones. Anything else is unknown, and never asked.
+std::optional<QHostAddress> LoopbackLookup(const QString& host);
 
 // A free loopback port for a host to listen on.
 quint16 FreePort();
@@ -56,8 +66,13 @@ bool Connect(Copy& host, Copy& joiner);
 // Waits until the turn start has given out the first turn on both boards.
 bool WaitForTurnStart(Copy& a, Copy& b);
 
-// Rolls the given face (1, 2, 3 or 4 for the skull) by clicking the die.
+// Rolls the given face (1, 2, 3 or 4 for the skull) by clicking the die, and waits for the
+// pause to end (or the board to go).
 bool Roll(Copy& copy, int face);
+
+// The winner, whose turn it is, carries its fifth coin home; both copies agree it had four
+// stored and one carried.
+bool WinNextMove(Copy& winner, Copy& loser);
 
 // Clicks an offered space once it is offered.
 bool ClickSpace(Copy& copy, int space);

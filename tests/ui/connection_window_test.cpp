@@ -144,13 +144,13 @@ void ConnectionWindowTest::lengthLimits() {
 void ConnectionWindowTest::boxes_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<match::BoxIcon>("icon");
+    QTest::addColumn<ui::BoxIcon>("icon");
     QTest::addColumn<QString>("begins");
     QTest::addColumn<QString>("contains");
     QTest::addColumn<QString>("ends");
 
     QTest::newRow("Help") << "Command2"
-                          << "" << match::BoxIcon::None
+                          << "" << ui::BoxIcon::None
                           << "You need to establish a network connection before you can play "
                              "Kestrabay.  The person who"
                           << "information.  Alternatively you can go to a webpage such as "
@@ -162,7 +162,7 @@ void ConnectionWindowTest::boxes_data() {
                              "or MSN Messenger.";
     QTest::newRow("How to play")
         << "Command5"
-        << "Rules, Regulations, and what have you..." << match::BoxIcon::Question
+        << "Rules, Regulations, and what have you..." << ui::BoxIcon::Question
         << "Click the dice in the top right corner when its your turn.  Move anywhere"
         << "  Your goal is to make your way to each island and pick up the coins then return "
            "them to your hideaway on Saseno.  "
@@ -173,7 +173,7 @@ void ConnectionWindowTest::boxes_data() {
 void ConnectionWindowTest::boxes() {
     QFETCH(QString, button);
     QFETCH(QString, title);
-    QFETCH(match::BoxIcon, icon);
+    QFETCH(ui::BoxIcon, icon);
     QFETCH(QString, begins);
     QFETCH(QString, contains);
     QFETCH(QString, ends);

@@ -18,7 +18,7 @@ private slots:
 };
 
 void MessageBoxTest::execBoxShowsTheBox_data() {
-    QTest::addColumn<match::BoxIcon>("icon");
+    QTest::addColumn<ui::BoxIcon>("icon");
     QTest::addColumn<bool>("yesNo");
     QTest::addColumn<QString>("closeBy");
     QTest::addColumn<int>("shownIcon");
@@ -28,29 +28,29 @@ void MessageBoxTest::execBoxShowsTheBox_data() {
 
     const int ok = QMessageBox::Ok;
     const int yesNo = QMessageBox::Yes | QMessageBox::No;
-    QTest::newRow("information, Enter") << match::BoxIcon::Information << false << "enter"
+    QTest::newRow("information, Enter") << ui::BoxIcon::Information << false << "enter"
                                         << int(QMessageBox::Information) << ok << ok << ok;
-    QTest::newRow("question, Escape") << match::BoxIcon::Question << false << "escape"
+    QTest::newRow("question, Escape") << ui::BoxIcon::Question << false << "escape"
                                       << int(QMessageBox::Question) << ok << ok << ok;
-    QTest::newRow("exclamation") << match::BoxIcon::Exclamation << false << "enter"
+    QTest::newRow("exclamation") << ui::BoxIcon::Exclamation << false << "enter"
                                  << int(QMessageBox::Warning) << ok << ok << ok;
-    QTest::newRow("critical") << match::BoxIcon::Critical << false << "enter"
+    QTest::newRow("critical") << ui::BoxIcon::Critical << false << "enter"
                               << int(QMessageBox::Critical) << ok << ok << ok;
-    QTest::newRow("no icon") << match::BoxIcon::None << false << "enter" << int(QMessageBox::NoIcon)
+    QTest::newRow("no icon") << ui::BoxIcon::None << false << "enter" << int(QMessageBox::NoIcon)
                              << ok << ok << ok;
     QTest::newRow("yes/no, Enter takes Yes")
-        << match::BoxIcon::None << true << "enter" << int(QMessageBox::NoIcon) << yesNo
+        << ui::BoxIcon::None << true << "enter" << int(QMessageBox::NoIcon) << yesNo
         << int(QMessageBox::Yes) << int(QMessageBox::Yes);
     QTest::newRow("yes/no, No clicked")
-        << match::BoxIcon::None << true << "no" << int(QMessageBox::NoIcon) << yesNo
+        << ui::BoxIcon::None << true << "no" << int(QMessageBox::NoIcon) << yesNo
         << int(QMessageBox::Yes) << int(QMessageBox::No);
     QTest::newRow("yes/no, Escape is No")
-        << match::BoxIcon::None << true << "escape" << int(QMessageBox::NoIcon) << yesNo
+        << ui::BoxIcon::None << true << "escape" << int(QMessageBox::NoIcon) << yesNo
         << int(QMessageBox::Yes) << int(QMessageBox::No);
 }
 
 void MessageBoxTest::execBoxShowsTheBox() {
-    QFETCH(match::BoxIcon, icon);
+    QFETCH(ui::BoxIcon, icon);
     QFETCH(bool, yesNo);
     QFETCH(QString, closeBy);
     QFETCH(int, shownIcon);
@@ -92,7 +92,7 @@ void MessageBoxTest::execBoxSurvivesItsParent() {
     WhenBoxOpens(seen, [parent](QMessageBox*) { delete parent.data(); });
     const QMessageBox::StandardButton result =
         ExecBox(parent, BoxContent{QStringLiteral("Leaving so soon?"), QStringLiteral("Sure?"),
-                                   match::BoxIcon::None, true});
+                                   ui::BoxIcon::None, true});
     QVERIFY(parent.isNull());
     QCOMPARE(result, QMessageBox::NoButton);
 }

@@ -1,0 +1,195 @@
+#include "match/match.h"
+
+#include <algorithm>
+
+#include "match/raids.h"
+#include "match/roll.h"
+#include "match/targets.h"
+
+namespace kestrabay::match {
+
+int Match::RematchSeat(RematchRole role, bool host) {
+    switch (role) {
+        case RematchRole::Asked:
+            return 1;
+        case RematchRole::Answered:
+            return 2;
+        case RematchRole::Crossed:
+            return host ? 1 : 2;
+    }
+    return 1;
+}
+
+std::span<const SpaceId> Match::Offered() const {
+    if (!offering_) {
+        return {};
+    }
+    return OfferedTargets(state_, local_);
+}
+
+bool Match::IsOffered(SpaceId space) const {
+    const std::span<const SpaceId> offered = Offered();
+    return std::find(offered.begin(), offered.end(), space) != offered.end();
+}
+
+void Match::SetStatus(Effects& effects, Status::Kind kind) {
+    status_.kind = std::move(kind);
+    effects.statusChanged = true;
+}
+
+Effects Match::StartTurn() {
+    Effects effects;
+    if (local_ == state_.currentPlayer) {
+        hasDie_ = true;
+        effects.dieChanged = true;
+    }
+    turnStarted_ = true;
+    SetStatus(effects, Status::TurnStart{state_.currentPlayer});
+    return effects;
+}
+
+Effects Match::BeginRoll(int raw) {
+    Effects effects;
+    if (!DieEnabled()) {
+        return effects;
+    }
+    rolling_ = true;
+    effects.dieChanged = true;
+    state_.blockedIn = false;
+    state_.dieValue = static_cast<std::int16_t>(MapDieValue(raw));
+    if (state_.dieValue == kSkull) {
+        state_.movingPirate = true;
+    }
+    effects.send.push_back({Outgoing::Kind::Dice, state_.dieValue});
+    return effects;
+}
+
+Effects Match::ResolveRoll() {
+    Effects effects;
+    if (!rolling_) {
+        return effects;
+    }
+    rolling_ = false;
+    const int roller = state_.currentPlayer;
+    if (roller == 1 || roller == 2) {
+        if (state_.movingPirate) {
+            // A ship shut in on an island may still move the pirate away.
+            SetStatus(effects, Status::Rolled{roller, kSkull});
+            offering_ = true;
+        } else if (IsBlockedIn(ShipSpace(state_, roller), state_.pirateSpace)) {
+            SetStatus(effects, Status::BlockedIn{});
+            effects.send.push_back({Outgoing::Kind::Blocked});
+        } else {
+            SetStatus(effects, Status::Rolled{roller, state_.dieValue});
+            offering_ = true;
+        }
+        effects.offerChanged = offering_;
+    }
+    // The turn passes at the roll, not at the end of the move.
+    state_.currentPlayer = static_cast<std::int16_t>(Opponent(state_.currentPlayer));
+    hasDie_ = false;
+    effects.dieChanged = true;
+    return effects;
+}
+
+Effects Match::ClickSpace(SpaceId space) {
+    if (over_ || !IsOffered(space)) {
+        return {};
+    }
+    const MoveResult result = MoveTo(state_, local_, space);
+    if (result.refusal) {
+        Effects effects;
+        effects.refused = RefusedMove{*result.refusal, space};
+        return effects;  // the targets stay offered
+    }
+    offering_ = false;
+    if (!result.victory) {
+        return EndMove();
+    }
+    over_ = true;
+    Effects effects;
+    effects.boardChanged = true;
+    effects.offerChanged = true;
+    effects.victory = true;
+    // The winning move closes like any other, on the fresh match that follows this one: the
+    // peer gets the starting state after the defeat notice.
+    effects.send.push_back({Outgoing::Kind::Loser});
+    effects.send.push_back({Outgoing::Kind::State, 0, MatchState{},
+                            Status{Status::TurnOf{MatchState{}.currentPlayer}}});
+    return effects;
+}
+
+Effects Match::EndMove() {
+    Effects effects;
+    effects.boardChanged = true;
+    effects.offerChanged = true;
+    SettleRaidAfterMove(state_);
+    SetStatus(effects, Status::TurnOf{state_.currentPlayer});
+    effects.send.push_back({Outgoing::Kind::State, 0, state_, status_});
+    return effects;
+}
+
+Effects Match::ApplyState(const Snapshot& snapshot) {
+    Effects effects;
+    effects.boardChanged = true;
+    state_.player1Space = snapshot.player1Space;
+    state_.player2Space = snapshot.player2Space;
+    state_.pirateSpace = snapshot.pirateSpace;
+    state_.currentPlayer = snapshot.currentPlayer;
+    state_.coinStates = snapshot.coinStates;
+    // The sender settles every raid before it sends; one left over is its fault to report,
+    // not this copy's to repair.
+    effects.raidUnsettled = RaidUnsettled(state_);
+    SetStatus(effects, Status::FromPeer{snapshot.status});
+    hasDie_ = true;
+    effects.dieChanged = true;
+    return effects;
+}
+
+Effects Match::ApplyBlocked() {
+    Effects effects;
+    state_.blockedIn = false;
+    state_.currentPlayer = static_cast<std::int16_t>(local_);
+    SetStatus(effects, Status::OpponentBlocked{Opponent(local_)});
+    hasDie_ = true;
+    effects.dieChanged = true;
+    return effects;
+}
+
+Effects Match::ApplyDice(const std::string& face) {
+    Effects effects;
+    SetStatus(effects, Status::OpponentRolled{face});
+    return effects;
+}
+
+Effects Match::Lose() {
+    Effects effects;
+    over_ = true;
+    effects.defeat = true;
+    return effects;
+}
+
+Effects Match::Rematch(RematchRole role, bool host) {
+    Effects effects;
+    local_ = RematchSeat(role, host);
+    switch (role) {
+        case RematchRole::Asked:
+            turnStarted_ = false;
+            effects.turnTimerRestarts = true;
+            effects.send.push_back({Outgoing::Kind::Rematch});
+            break;
+        case RematchRole::Answered:
+            break;
+        case RematchRole::Crossed:
+            // The first turn may already have handed this copy the die as player 1.
+            if (local_ != 1 && hasDie_ && !rolling_) {
+                hasDie_ = false;
+                effects.dieChanged = true;
+            }
+            break;
+    }
+    effects.boardChanged = true;  // the coin panel follows the seat
+    return effects;
+}
+
+}  // namespace kestrabay::match
