@@ -5,6 +5,7 @@
 #include <random>
 #include <string_view>
 
+#include "match/match.h"
 #include "match/moves.h"
 #include "match/outcomes.h"
 #include "match/raids.h"
@@ -56,51 +57,74 @@ struct Coverage {
     long states = 0, blocked = 0, refused = 0, wins = 0, raids = 0, pirateMoves = 0;
 };
 
-// What the roller's copy does with `face` by the click rules, compared with TurnOutcomes. The
-// raw draws 1..4 give the faces 1..4.
+// The roller's copy of the match after the die showed `face` (the raw draws 1..4 give the faces
+// 1..4): the turn started, the roll begun and resolved.
+Match RolledMatch(const MatchState& start, int face) {
+    Match match;
+    match.SetLocalPlayer(start.currentPlayer);
+    match.SetState(start);
+    match.StartTurn();
+    match.BeginRoll(face);
+    match.ResolveRoll();
+    return match;
+}
+
+// A click on an offered space by the match model. Returns the refusal, or the state the move
+// left (the state sent, or for the winning move the state before the fresh match's).
+struct Click {
+    bool refused = false;
+    bool victory = false;
+    bool pirateMoved = false;
+    MatchState after;
+};
+
+Click ClickOn(const Match& rolled, SpaceId target) {
+    Match match = rolled;
+    const bool pirate = match.State().movingPirate;
+    const Effects effects = match.ClickSpace(target);
+    Click click;
+    click.refused = effects.refused.has_value();
+    click.victory = effects.victory;
+    click.pirateMoved = pirate;
+    click.after = match.State();
+    for (const Outgoing& out : effects.send) {
+        if (out.kind == Outgoing::Kind::State && !effects.victory) {
+            click.after = out.state;
+        }
+    }
+    return click;
+}
+
+// What the roller's copy does with `face` by the match model's click rules, compared with
+// TurnOutcomes.
 void CompareWithClicks(const MatchState& start, int face, Coverage& coverage) {
     const int mover = start.currentPlayer;
     const OutcomeList outcomes = TurnOutcomes(start, mover, face);
+    const Match rolled = RolledMatch(start, face);
 
-    MatchState rolled = start;
-    for (int i = 0; i < kCoinIslandCount; ++i) {
-        rolled.coinsStored = static_cast<std::int16_t>(
-            rolled.coinsStored +
-            (rolled.coinStates[static_cast<std::size_t>(CoinSlot(mover, i))] == CoinState::Stored));
-    }
-    BeginRoll(rolled, face);
-    const RollResolution resolution = ResolveRoll(rolled);
-    HandOver(rolled);
-    QVERIFY(resolution.resolved);
-
-    if (resolution.sendBlocked) {
+    if (!rolled.Offering()) {
         ++coverage.blocked;
         QCOMPARE(outcomes.size(), 1);
         QCOMPARE(outcomes[0].kind, OutcomeKind::Blocked);
-        QCOMPARE(outcomes[0].after, PositionOf(rolled));
+        QCOMPARE(outcomes[0].after, PositionOf(rolled.State()));
         QVERIFY(!outcomes[0].win);
         return;
     }
-    QVERIFY(resolution.offerTargets);
 
     int accepted = 0;
-    for (const SpaceId target : OfferedTargets(rolled, mover)) {
-        MatchState clicked = rolled;
-        CoinMarks marks = LayoutCoinMarks();
-        const MoveResult move = ClickSpace(clicked, marks, mover, target);
+    for (const SpaceId target : rolled.Offered()) {
+        const Click click = ClickOn(rolled, target);
         const Outcome* outcome = OutcomeTo(outcomes, target);
-        if (move.refusal) {
+        if (click.refused) {
             ++coverage.refused;
             QVERIFY2(outcome == nullptr, "a refused target is listed");
             continue;
         }
         ++accepted;
-        SettleRaidAfterMove(clicked, marks, mover);
         QVERIFY2(outcome != nullptr, "an allowed target is missing");
-        QCOMPARE(outcome->kind,
-                 move.moved == Token::Pirate ? OutcomeKind::PirateMove : OutcomeKind::ShipMove);
-        QCOMPARE(outcome->after, PositionOf(clicked));
-        QCOMPARE(outcome->win, move.victory);
+        QCOMPARE(outcome->kind, click.pirateMoved ? OutcomeKind::PirateMove : OutcomeKind::ShipMove);
+        QCOMPARE(outcome->after, PositionOf(click.after));
+        QCOMPARE(outcome->win, click.victory);
         coverage.wins += outcome->win ? 1 : 0;
         coverage.raids += outcome->robbed[0] + outcome->robbed[1] > 0 ? 1 : 0;
         coverage.pirateMoves += outcome->kind == OutcomeKind::PirateMove ? 1 : 0;
@@ -133,15 +157,13 @@ private slots:
                 // time so that matches reach their end.
                 const int mover = state.currentPlayer;
                 const int face = MapDieValue(static_cast<int>(random() % 8) + 1);
-                BeginRoll(state, face);
-                const RollResolution resolution = ResolveRoll(state);
-                HandOver(state);
-                if (resolution.sendBlocked) {
+                const Match rolled = RolledMatch(state, face);
+                if (!rolled.Offering()) {
+                    state = rolled.State();
                     continue;
                 }
-                const auto targets = OfferedTargets(state, mover);
-                MatchState next;
-                MoveResult move;
+                const auto targets = rolled.Offered();
+                Click click;
                 bool found = false;
                 const bool greedy = random() % 2 == 0;
                 for (int attempt = 0; attempt < 64 && !found; ++attempt) {
@@ -158,20 +180,14 @@ private slots:
                             }
                         }
                     }
-                    next = state;
-                    CoinMarks marks = LayoutCoinMarks();
-                    move = ClickSpace(next, marks, mover, target);
-                    if (!move.refusal) {
-                        SettleRaidAfterMove(next, marks, mover);
-                        found = true;
-                    }
+                    click = ClickOn(rolled, target);
+                    found = !click.refused;
                 }
                 QVERIFY(found);
-                if (move.victory) {
+                if (click.victory) {
                     break;
                 }
-                next.coinsStored = 0;
-                state = next;
+                state = click.after;
             }
         }
         qInfo(
