@@ -175,4 +175,31 @@ std::optional<std::string> ParseTxtMsg(std::string_view chunk) {
     return FirstField(chunk);
 }
 
+std::optional<std::string> ChatText(std::string_view chunk) {
+    const std::size_t star = chunk.find(kSeparator);
+    if (star == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return std::string(chunk.substr(star + 1));
+}
+
+bool IsWellFormedMessage(std::string_view message) {
+    if (message == kBlockedMessage || message == kLoserMessage || message == kRematchMessage) {
+        return true;
+    }
+    if (message.starts_with(kDiceTag)) {
+        return message.size() == kDiceTag.size() + 2 && message[kDiceTag.size()] == kSeparator &&
+               message.back() >= '1' && message.back() <= '4';
+    }
+    if (message.starts_with(kDataTag)) {
+        // Sixteen asterisks at least: the time field has begun.
+        return SplitFields(message).size() > kReadPieces && ParseData(message).has_value();
+    }
+    if (message.starts_with(kTxtMsgTag)) {
+        const std::string_view line = message.substr(kTxtMsgTag.size());
+        return line.starts_with("*<Player1> ") || line.starts_with("*<Player2> ");
+    }
+    return false;
+}
+
 }  // namespace kestrabay::link

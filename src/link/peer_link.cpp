@@ -4,6 +4,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <utility>
+
 namespace kestrabay::link {
 namespace {
 
@@ -18,9 +20,6 @@ PeerLink::PeerLink(QObject* parent) : QObject(parent) {
         reset();
         emit connectFailed(tr("Nobody answered within %1 seconds.").arg(connectTimeoutMs_ / 1000));
     });
-    partialTimer_.setSingleShot(true);
-    partialTimer_.setInterval(1500);
-    connect(&partialTimer_, &QTimer::timeout, this, &PeerLink::onPartialTimeout);
 }
 
 PeerLink::~PeerLink() {
@@ -132,6 +131,11 @@ bool PeerLink::isConnected() const {
     return established_ && socket_ && socket_->state() == QAbstractSocket::ConnectedState;
 }
 
+void PeerLink::setNextJudge(NextJudge judge) {
+    nextJudge_ = std::move(judge);
+    framer_.SetJudge(nextJudge_);
+}
+
 void PeerLink::onReadyRead() {
     // Hold a guard: a message handler may reset the link (a lost game, a new connection).
     QPointer<QTcpSocket> socket = socket_;
@@ -139,22 +143,17 @@ void PeerLink::onReadyRead() {
         const QByteArray bytes = socket->read(kReadSlice);
         deliver(framer_.Feed(std::string_view(bytes.constData(), bytes.size())));
     }
-    if (framer_.HasPartial()) {
-        partialTimer_.start();
-    } else {
-        partialTimer_.stop();
-    }
 }
 
-void PeerLink::onPartialTimeout() {
-    deliver(framer_.Expire());
-}
-
-void PeerLink::deliver(const std::vector<std::string>& messages) {
+void PeerLink::deliver(const std::vector<Frame>& frames) {
     QPointer<PeerLink> self = this;
     QPointer<QTcpSocket> socket = socket_;
-    for (const std::string& message : messages) {
-        emit messageReceived(message);
+    for (const Frame& frame : frames) {
+        if (frame.kind == FrameKind::ChatMore) {
+            emit chatContinued(frame.bytes);
+        } else {
+            emit messageReceived(frame.bytes);
+        }
         // Stop if the handler dropped the connection meanwhile.
         if (!self || socket_ != socket) {
             return;
@@ -164,9 +163,8 @@ void PeerLink::deliver(const std::vector<std::string>& messages) {
 
 void PeerLink::reset() {
     connectTimer_.stop();
-    partialTimer_.stop();
     established_ = false;
-    framer_ = Framer{};
+    framer_ = Framer{nextJudge_};
     if (server_) {
         server_->close();
         server_->deleteLater();

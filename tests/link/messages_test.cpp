@@ -46,6 +46,10 @@ private slots:
     void parseDataRejects();
     void parseFirstField_data();
     void parseFirstField();
+    void chatText_data();
+    void chatText();
+    void wellFormed_data();
+    void wellFormed();
 };
 
 void MessagesTest::buildData_data() {
@@ -286,6 +290,70 @@ void MessagesTest::parseFirstField() {
     if (got) {
         QCOMPARE(Bytes(*got), field);
     }
+}
+
+void MessagesTest::chatText_data() {
+    QTest::addColumn<QByteArray>("chunk");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("plain") << QByteArray("<TXTMSG>*<Player2> Ahoy ☠ ß") << true
+                           << QByteArray("<Player2> Ahoy ☠ ß");
+    QTest::newRow("asterisks kept")
+        << QByteArray("<TXTMSG>*<Player1> a*b**c*") << true << QByteArray("<Player1> a*b**c*");
+    QTest::newRow("empty words") << QByteArray("<TXTMSG>*<Player1> ") << true
+                                 << QByteArray("<Player1> ");
+    QTest::newRow("nothing after the asterisk") << QByteArray("<TXTMSG>*") << true << QByteArray();
+    QTest::newRow("tag alone") << QByteArray("<TXTMSG>") << false << QByteArray();
+}
+
+void MessagesTest::chatText() {
+    QFETCH(QByteArray, chunk);
+    QFETCH(bool, present);
+    QFETCH(QByteArray, text);
+
+    const std::optional<std::string> got = link::ChatText(chunk.toStdString());
+    QCOMPARE(got.has_value(), present);
+    if (got) {
+        QCOMPARE(Bytes(*got), text);
+    }
+}
+
+void MessagesTest::wellFormed_data() {
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<bool>("wellFormed");
+
+    const QByteArray start = kStart;
+    const QByteArray withoutTime = start.left(start.lastIndexOf('*') + 1);
+    QTest::newRow("blocked") << QByteArray("<BLCK>") << true;
+    QTest::newRow("loser") << QByteArray("<LOSER!>") << true;
+    QTest::newRow("rematch") << QByteArray("<REMATCH>") << true;
+    QTest::newRow("blocked goes on") << QByteArray("<BLCK>x") << false;
+    QTest::newRow("lower case") << QByteArray("<blck>") << false;
+    QTest::newRow("dice 1") << QByteArray("<DICE>*1") << true;
+    QTest::newRow("skull") << QByteArray("<DICE>*4") << true;
+    QTest::newRow("dice 0") << QByteArray("<DICE>*0") << false;
+    QTest::newRow("dice 5") << QByteArray("<DICE>*5") << false;
+    QTest::newRow("dice 12") << QByteArray("<DICE>*12") << false;
+    QTest::newRow("dice without value") << QByteArray("<DICE>*") << false;
+    QTest::newRow("data with time") << start << true;
+    QTest::newRow("data up to its time") << withoutTime << true;
+    QTest::newRow("data missing its last asterisk") << withoutTime.chopped(1) << false;
+    QTest::newRow("data pirate on an island") << StartWith(3, "12") << false;
+    QTest::newRow("data player 3") << StartWith(4, "3") << false;
+    QTest::newRow("data coin 4") << StartWith(15, "4") << false;
+    QTest::newRow("chat of player 1") << QByteArray("<TXTMSG>*<Player1> ") << true;
+    QTest::newRow("chat of player 2 with words") << QByteArray("<TXTMSG>*<Player2> hi") << true;
+    QTest::newRow("chat of player 3") << QByteArray("<TXTMSG>*<Player3> ") << false;
+    QTest::newRow("chat without blank") << QByteArray("<TXTMSG>*<Player1>") << false;
+    QTest::newRow("chat tag alone") << QByteArray("<TXTMSG>") << false;
+    QTest::newRow("no tag") << QByteArray("hello") << false;
+}
+
+void MessagesTest::wellFormed() {
+    QFETCH(QByteArray, message);
+    QFETCH(bool, wellFormed);
+    QCOMPARE(link::IsWellFormedMessage(message.toStdString()), wellFormed);
 }
 
 QTEST_APPLESS_MAIN(MessagesTest)

@@ -7,6 +7,9 @@
 #include <QPlainTextEdit>
 #include <QTcpSocket>
 
+#include "link/messages.h"
+#include "link/peer_link.h"
+
 using namespace play;
 
 namespace {
@@ -110,6 +113,7 @@ private slots:
 
     // Chat text that looks like messages stays chat; markup shows literally.
     void chatWithTagTextStaysChat() {
+        onlyChatMayComeNext();
         raw->write("<TXTMSG>*<Player2> look <BLCK> and <DATA>*1*2*3 <b>hi</b>");
         raw->flush();
         QTRY_COMPARE(host->board()->transcript()->toPlainText(),
@@ -125,6 +129,7 @@ private slots:
 
     // A player who types whole game messages into the chat changes nothing but the transcript.
     void chatSpellingGameMessagesStaysChat() {
+        onlyChatMayComeNext();
         raw->write("<TXTMSG>*<Player1> gg<LOSER!>" + kYourMove);
         raw->flush();
         QTRY_COMPARE(host->board()->transcript()->toPlainText(),
@@ -256,6 +261,15 @@ private slots:
 
 private:
     // The copy joins a raw peer that listens, so it plays player 2 and waits for the turn.
+    // Before the peer has rolled, the rules allow it nothing but chat: tag text in its chat
+    // lines cannot end them. Stands in for the rules of the match.
+    void onlyChatMayComeNext() {
+        host->session->peerLink()->setNextJudge([](std::string_view message) {
+            return message.starts_with(kestrabay::link::kTxtMsgTag) &&
+                   kestrabay::link::IsWellFormedMessage(message);
+        });
+    }
+
     void join(int pauseRounds) {
         raw.reset();
         host.reset();
