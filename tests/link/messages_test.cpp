@@ -305,6 +305,29 @@ void MessagesTest::chatText_data() {
                                  << QByteArray("<Player1> ");
     QTest::newRow("nothing after the asterisk") << QByteArray("<TXTMSG>*") << true << QByteArray();
     QTest::newRow("tag alone") << QByteArray("<TXTMSG>") << false << QByteArray();
+
+    // No more than the chat input lets anyone type: 150 UTF-16 units after the opening.
+    const QByteArray opening = "<Player1> ";
+    const auto typed = [&](const QString& words) { return opening + words.toUtf8(); };
+    const QString x150(150, 'x');
+    const QString skulls150(150, QChar(0x2620));
+    QString clefs75;
+    for (int i = 0; i < 75; ++i) {
+        clefs75 += QString::fromUtf8("𝄞");  // two units each
+    }
+    QTest::newRow("150 typed") << "<TXTMSG>*" + typed(x150) << true << typed(x150);
+    QTest::newRow("151 typed") << "<TXTMSG>*" + typed(x150 + "y") << true << typed(x150);
+    QTest::newRow("150 three-byte characters")
+        << "<TXTMSG>*" + typed(skulls150) << true << typed(skulls150);
+    QTest::newRow("151 three-byte characters")
+        << "<TXTMSG>*" + typed(skulls150 + "☠") << true << typed(skulls150);
+    QTest::newRow("a surrogate pair does not fit in the last unit")
+        << "<TXTMSG>*" + typed(x150.left(149) + "𝄞") << true << typed(x150.left(149));
+    QTest::newRow("75 surrogate pairs") << "<TXTMSG>*" + typed(clefs75) << true << typed(clefs75);
+    QTest::newRow("latin-1 bytes count one each") << "<TXTMSG>*" + opening + QByteArray(160, '\xE9')
+                                                  << true << opening + QByteArray(150, '\xE9');
+    QTest::newRow("without an opening, 160 units")
+        << "<TXTMSG>*" + QByteArray(200, 'z') << true << QByteArray(160, 'z');
 }
 
 void MessagesTest::chatText() {
