@@ -1,9 +1,11 @@
 // Feeds arbitrary bytes to the framer, split three ways, and every message it cuts to the
 // parsers and to the state application. The first input byte picks the random split points and
 // the judge; the rest is the stream.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,7 +60,8 @@ void Parse(const std::string& message) {
     Require(message.size() <= link::Framer::kMaxChatBytes);
     (void)link::ParseDice(message);
     (void)link::ParseTxtMsg(message);
-    (void)link::ChatText(message);
+    const std::optional<std::string> text = link::ChatText(message);
+    Require(!text || text->size() <= (link::kMaxTypedUnits + 10) * 3);
     (void)link::IsWellFormedMessage(message);
     const std::optional<match::Snapshot> snapshot = link::ParseData(message);
     if (!snapshot) {

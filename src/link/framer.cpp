@@ -1,5 +1,6 @@
 #include "link/framer.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
