@@ -1,8 +1,9 @@
-// How long the framer takes on full 64 KiB reads of tag-dense input (what a hostile peer could
-// send) and on a stream of real state messages fed one byte at a time.
+// How long the framer takes on 64 KiB of input, handed over in one read and one byte per read:
+// real match streams, long chat, and tag-dense input such as a hostile peer could send.
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "link/framer.h"
 
@@ -15,36 +16,52 @@ double Milliseconds(Clock::time_point from) {
     return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
 }
 
+struct Result {
+    std::size_t frames = 0;
+    double ms = 0;
+};
+
+Result Run(const std::string& input, std::size_t readSize, int rounds) {
+    Result result;
+    const auto start = Clock::now();
+    for (int round = 0; round < rounds; ++round) {
+        Framer framer;
+        for (std::size_t at = 0; at < input.size(); at += readSize) {
+            result.frames += framer.Feed(std::string_view(input).substr(at, readSize)).size();
+        }
+    }
+    result.ms = Milliseconds(start) / rounds;
+    result.frames /= static_cast<std::size_t>(rounds);
+    return result;
+}
+
 }  // namespace
 
 int main() {
-    const char* patterns[] = {
-        "<TXTMSG>", "<TXTMSG>*<Player1> ", "<BLCK>", "<DICE>", "<DATA>*", "<LOSER!>", "<DA"};
-    constexpr int kRounds = 5;
-    for (const std::string pattern : patterns) {
-        std::string read;
-        while (read.size() + pattern.size() <= Framer::kCapacity) {
-            read += pattern;
-        }
-        Framer framer;
-        std::size_t messages = 0;
-        const auto start = Clock::now();
-        for (int i = 0; i < kRounds; ++i) {
-            messages += framer.Feed(read).size() + framer.Expire().size();
-        }
-        std::printf("%-20s %6zu messages  %7.2f ms per read\n", pattern.c_str(), messages / kRounds,
-                    Milliseconds(start) / kRounds);
-    }
-
     const std::string state =
-        "<DATA>*12*12*10*1*It's player 1's turn.  Roll the dice.*1*1*1*1*1*1*1*1*1*1*12:00:00";
-    Framer framer;
-    std::size_t messages = 0;
-    const auto start = Clock::now();
-    for (int i = 0; i < 1000; ++i) {
-        for (char c : state) {
-            messages += framer.Feed(std::string_view(&c, 1)).size();
+        "<DATA>*5*18*4*2*It's player 2's turn.  Roll the dice.*2*1*3*1*1*2*3*3*1*2*9:05:07 PM";
+    const std::vector<std::pair<const char*, std::string>> patterns{
+        {"match stream", "<DICE>*2" + state + "<TXTMSG>*<Player1> Ahoy, all of you!"},
+        {"chat, 150 chars", "<TXTMSG>*<Player2> " + std::string(150, 'x')},
+        {"chat of tag text", "<TXTMSG>*<Player2> <DA<DICE>*x<BLCK <LOSER <"},
+        {"<TXTMSG>", "<TXTMSG>"},
+        {"<BLCK>", "<BLCK>"},
+        {"<LOSER!>", "<LOSER!>"},
+        {"<DATA>*", "<DATA>*"},
+        {"<DA", "<DA"},
+        {"noise", "x*y 12 "},
+    };
+    std::printf("%-18s %10s %12s %10s %12s\n", "64 KiB of", "frames", "one read ms", "frames",
+                "bytewise ms");
+    for (const auto& [name, pattern] : patterns) {
+        std::string input;
+        while (input.size() + pattern.size() <= Framer::kCapacity) {
+            input += pattern;
         }
+        input.resize(Framer::kCapacity, ' ');
+        const Result whole = Run(input, input.size(), 20);
+        const Result bytewise = Run(input, 1, 3);
+        std::printf("%-18s %10zu %12.2f %10zu %12.2f\n", name, whole.frames, whole.ms,
+                    bytewise.frames, bytewise.ms);
     }
-    std::printf("byte by byte: %zu state messages in %.2f ms\n", messages, Milliseconds(start));
 }

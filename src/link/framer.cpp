@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "link/messages.h"
 
@@ -9,160 +10,273 @@ namespace kestrabay::link {
 
 namespace {
 
-constexpr std::size_t kNone = std::string_view::npos;
+// In the order the bits of Shape's candidates_ follow; the last one is the chat line.
 constexpr std::array<std::string_view, 6> kTags{kDataTag,  kDiceTag,    kBlockedTag,
                                                 kLoserTag, kRematchTag, kTxtMsgTag};
-constexpr std::size_t kDataStars = 16;
+constexpr int kData = 0;
+constexpr int kDice = 1;
+constexpr int kDataStars = 16;
+constexpr std::size_t kMaxNumberBytes = 5;
+// After "<TXTMSG>": the asterisk and "<Player", then the digit and "> ".
+constexpr std::string_view kChatOpening = "*<Player";
 
-std::string_view TagAt(std::string_view text, std::size_t pos) {
-    for (std::string_view tag : kTags) {
-        if (text.substr(pos).starts_with(tag)) {
-            return tag;
-        }
-    }
-    return {};
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
 }
 
-// The first tag at or after `from`, or kNone.
-std::size_t NextTag(std::string_view text, std::size_t from) {
-    for (std::size_t pos = text.find('<', from); pos != kNone; pos = text.find('<', pos + 1)) {
-        if (!TagAt(text, pos).empty()) {
-            return pos;
-        }
-    }
-    return kNone;
-}
-
-// Where a tail such as "<DA" begins, which the next read may turn into a tag. No tag holds a
-// second '<', so only the last one can start it.
-std::size_t FragmentStart(std::string_view text) {
-    const std::size_t pos = text.rfind('<');
-    if (pos == kNone) {
-        return kNone;
-    }
-    const std::string_view tail = text.substr(pos);
-    for (std::string_view tag : kTags) {
-        if (tail.size() < tag.size() && tag.starts_with(tail)) {
-            return pos;
-        }
-    }
-    return kNone;
-}
-
-bool HasFieldAfterStar(std::string_view message, std::size_t stars) {
-    std::size_t star = kNone;
-    for (std::size_t i = 0; i < stars; ++i) {
-        star = message.find('*', star + 1);
-        if (star == kNone) {
-            return false;
-        }
-    }
-    return star + 1 < message.size();
-}
-
-// The opening every chat line starts with: "<TXTMSG>*<Player", the writer's digit, "> ".
-constexpr std::string_view kChatOpening = "<TXTMSG>*<Player";
-
-char ChatWriter(std::string_view text, std::size_t pos) {
-    const std::string_view rest = text.substr(pos);
-    if (rest.size() < kChatOpening.size() + 3 || !rest.starts_with(kChatOpening)) {
-        return 0;
-    }
-    const char digit = rest[kChatOpening.size()];
-    if ((digit != '1' && digit != '2') || rest.substr(kChatOpening.size() + 1, 2) != "> ") {
-        return 0;
-    }
-    return digit;
-}
-
-// The next line of the same writer in the same read. Its words cannot end a line otherwise:
-// they may hold any tag text, and nothing a writer types may act on the game. Only the full
-// opening with the writer's own number counts, so no line can pass for the other player's.
-std::size_t NextChatOfWriter(std::string_view text, std::size_t from, char writer) {
-    if (writer == 0) {
-        return kNone;
-    }
-    for (std::size_t pos = text.find(kChatOpening, from + 1); pos != kNone;
-         pos = text.find(kChatOpening, pos + 1)) {
-        if (ChatWriter(text, pos) == writer) {
-            return pos;
-        }
-    }
-    return kNone;
-}
-
-// A read can stop inside a multi-byte character of the typed words.
-bool EndsMidCharacter(std::string_view text) {
+// How many bytes at the end of `text` begin a UTF-8 character that the next read may finish.
+std::size_t UnfinishedCharacter(std::string_view text) {
     std::size_t continuation = 0;
     while (continuation < 3 && continuation < text.size() &&
            (static_cast<unsigned char>(text[text.size() - 1 - continuation]) & 0xC0) == 0x80) {
         ++continuation;
     }
     if (continuation == text.size()) {
-        return false;
+        return 0;
     }
     const auto lead = static_cast<unsigned char>(text[text.size() - 1 - continuation]);
-    const std::size_t length = (lead & 0xE0) == 0xC0   ? 2
-                               : (lead & 0xF0) == 0xE0 ? 3
-                               : (lead & 0xF8) == 0xF0 ? 4
-                                                       : 1;
-    return continuation + 1 < length;
+    const std::size_t length = lead >= 0xF8   ? 1
+                               : lead >= 0xF0 ? 4
+                               : lead >= 0xE0 ? 3
+                               : lead >= 0xC0 ? 2
+                                              : 1;
+    return length > continuation + 1 ? continuation + 1 : 0;
 }
 
 }  // namespace
 
-std::vector<std::string> Framer::Feed(std::string_view bytes) {
-    held_.append(bytes);
-    const std::string_view text = held_;
-    const std::size_t fragment = FragmentStart(text);
-    std::vector<std::string> messages;
-    std::size_t pos = NextTag(text, 0);
-    if (pos == kNone) {
-        // Nothing here is a message; keep only what may still become a tag.
-        pos = fragment == kNone ? text.size() : fragment;
-    }
-    while (pos < text.size() && pos != fragment) {
-        const std::string_view tag = TagAt(text, pos);
-        const std::size_t nextTag = NextTag(text, pos + 1);
-        // Where this message stops at the latest: the next tag, or a tail that may become one.
-        const std::size_t limit = nextTag != kNone    ? nextTag
-                                  : fragment != kNone ? fragment
-                                                      : text.size();
-        std::size_t end = limit;
-        bool held = false;
-        if (tag == kTxtMsgTag) {
-            // A chat line is everything that came with it.
-            const std::size_t next = NextChatOfWriter(text, pos, ChatWriter(text, pos));
-            end = next != kNone ? next : text.size();
-            const std::string_view line = text.substr(pos, end - pos);
-            held = next == kNone && (line.find('*') == kNone || EndsMidCharacter(line));
-        } else if (tag == kDiceTag || tag == kDataTag) {
-            // Complete once the last field has begun; cut short by a following tag, it goes
-            // out as it is and the receiver ignores it.
-            const std::size_t stars = tag == kDiceTag ? 1 : kDataStars;
-            held = nextTag == kNone && !HasFieldAfterStar(text.substr(pos, limit - pos), stars);
+Framer::Shape::Verdict Framer::Shape::Step(char c) {
+    const std::size_t at = length_++;
+    if (tag_ == kUnknown) {
+        unsigned still = 0;
+        for (std::size_t i = 0; i < kTags.size(); ++i) {
+            const unsigned bit = 1U << i;
+            if ((candidates_ & bit) && at < kTags[i].size() && kTags[i][at] == c) {
+                still |= bit;
+                if (kTags[i].size() == at + 1) {
+                    tag_ = static_cast<int>(i);
+                }
+            }
         }
-        if (held) {
-            break;
+        candidates_ = still;
+        if (still == 0) {
+            return Verdict::Impossible;
         }
-        if (end - pos <= kCapacity) {
-            messages.emplace_back(text.substr(pos, end - pos));
+        if (tag_ == kUnknown || tag_ == kData || tag_ == kDice || tag_ == kChat) {
+            return Verdict::NeedMore;
         }
-        pos = end;
+        return Verdict::Complete;  // a bare tag
     }
-    held_.erase(0, pos);
-    if (held_.size() > kCapacity) {
-        held_.clear();
+
+    const std::size_t k = afterTag_++;
+    if (tag_ == kDice) {
+        if (k == 0) {
+            return c == '*' ? Verdict::NeedMore : Verdict::Impossible;
+        }
+        return IsDigit(c) ? Verdict::Complete : Verdict::Impossible;
     }
-    return messages;
+    if (tag_ == kChat) {
+        if (k < kChatOpening.size()) {
+            return c == kChatOpening[k] ? Verdict::NeedMore : Verdict::Impossible;
+        }
+        if (k == kChatOpening.size()) {
+            return IsDigit(c) ? Verdict::NeedMore : Verdict::Impossible;
+        }
+        if (k == kChatOpening.size() + 1) {
+            return c == '>' ? Verdict::NeedMore : Verdict::Impossible;
+        }
+        return c == ' ' ? Verdict::Complete : Verdict::Impossible;
+    }
+    // "<DATA>": sixteen fields, each opened by an asterisk; field 5 is the status text, every
+    // other one up to 15 a plain number.
+    if (c == '*') {
+        if (stars_ > 0 && stars_ != 5 && field_ == 0) {
+            return Verdict::Impossible;
+        }
+        ++stars_;
+        field_ = 0;
+        return stars_ == kDataStars ? Verdict::Complete : Verdict::NeedMore;
+    }
+    if (stars_ == 0 || c == '<') {
+        return Verdict::Impossible;
+    }
+    ++field_;
+    if (stars_ == 5) {
+        return field_ <= kMaxStatusBytes ? Verdict::NeedMore : Verdict::Impossible;
+    }
+    return IsDigit(c) && field_ <= kMaxNumberBytes ? Verdict::NeedMore : Verdict::Impossible;
 }
 
-std::vector<std::string> Framer::Expire() {
-    std::vector<std::string> messages;
-    if (!TagAt(held_, 0).empty()) {
-        messages.push_back(std::move(held_));
+Framer::Framer(NextJudge isLegalNext) {
+    SetJudge(std::move(isLegalNext));
+}
+
+void Framer::SetJudge(NextJudge isLegalNext) {
+    judge_ = isLegalNext ? std::move(isLegalNext) : NextJudge(IsWellFormedMessage);
+}
+
+std::size_t Framer::Find(char c, std::size_t from, std::size_t to) const {
+    const std::size_t found = std::string_view(buffer_).substr(0, to - base_).find(c, from - base_);
+    return found == std::string_view::npos ? to : base_ + found;
+}
+
+std::vector<Frame> Framer::Feed(std::string_view bytes) {
+    buffer_.append(bytes);
+    std::vector<Frame> out;
+    for (;;) {
+        const bool goOn = mode_ == Mode::Between ? StepBetween(out) : StepChat(out);
+        if (!goOn) {
+            break;
+        }
     }
-    held_.clear();
+    // Drop what is handed on or skipped; keep what may still take part in a message.
+    std::size_t keepFrom = End();
+    if (mode_ == Mode::Chat) {
+        keepFrom = delivered_;
+    } else if (matching_) {
+        keepFrom = start_;
+    }
+    buffer_.erase(0, keepFrom - base_);
+    base_ = keepFrom;
+    return out;
+}
+
+// Returns false when the bytes run out.
+bool Framer::StepBetween(std::vector<Frame>& out) {
+    if (!matching_) {
+        const std::size_t tag = Find('<', scan_, End());
+        scan_ = tag;
+        if (tag == End()) {
+            return false;
+        }
+        matching_ = true;
+        start_ = tag;
+        next_ = tag;
+        shape_ = Shape{};
+    }
+    while (next_ < End()) {
+        const Shape::Verdict verdict = shape_.Step(At(next_++));
+        if (verdict == Shape::Verdict::Impossible) {
+            matching_ = false;
+            scan_ = start_ + 1;
+            return true;
+        }
+        if (shape_.IsChat()) {
+            matching_ = false;
+            mode_ = Mode::Chat;
+            chatBegin_ = start_;
+            delivered_ = start_;
+            openingKnown_ = false;
+            lineShown_ = false;
+            opening_ = shape_;
+            openingNext_ = next_;
+            candidate_ = false;
+            scan_ = start_ + 1;
+            return true;
+        }
+        if (verdict == Shape::Verdict::Complete) {
+            matching_ = false;
+            out.push_back({FrameKind::Message, buffer_.substr(start_ - base_, next_ - start_)});
+            scan_ = next_;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Returns false when the bytes run out.
+bool Framer::StepChat(std::vector<Frame>& out) {
+    while (!openingKnown_ && openingNext_ < End()) {
+        openingKnown_ = opening_.Step(At(openingNext_++)) != Shape::Verdict::NeedMore;
+    }
+    const std::size_t bound = chatBegin_ + kMaxChatBytes;
+    for (;;) {
+        if (candidate_) {
+            while (candidateNext_ < End()) {
+                const Shape::Verdict verdict = candidateShape_.Step(At(candidateNext_++));
+                if (verdict == Shape::Verdict::NeedMore) {
+                    continue;
+                }
+                if (verdict == Shape::Verdict::Complete &&
+                    judge_(std::string_view(buffer_).substr(candidateStart_ - base_,
+                                                            candidateNext_ - candidateStart_))) {
+                    EndChat(candidateStart_, out);
+                    return true;
+                }
+                // Only words: the line goes on.
+                candidate_ = false;
+                scan_ = candidateStart_ + 1;
+                break;
+            }
+            if (candidate_) {
+                Deliver(candidateStart_, false, out);
+                return false;
+            }
+        }
+        if (scan_ >= bound) {
+            EndChat(bound, out);
+            return true;
+        }
+        const std::size_t limit = std::min(End(), bound);
+        const std::size_t tag = Find('<', scan_, limit);
+        if (tag < limit) {
+            candidate_ = true;
+            candidateStart_ = tag;
+            candidateNext_ = tag;
+            candidateShape_ = Shape{};
+            continue;
+        }
+        scan_ = limit;
+        if (limit == bound) {
+            EndChat(bound, out);
+            return true;
+        }
+        Deliver(limit, false, out);
+        return false;
+    }
+}
+
+void Framer::Deliver(std::size_t upTo, bool lineEnds, std::vector<Frame>& out) {
+    if (!lineEnds && !openingKnown_) {
+        return;
+    }
+    std::size_t until = upTo;
+    if (!lineEnds && upTo == End()) {
+        until -= UnfinishedCharacter(
+            std::string_view(buffer_).substr(delivered_ - base_, upTo - delivered_));
+    }
+    if (!lineShown_) {
+        lineShown_ = true;
+        out.push_back(
+            {FrameKind::ChatLine, buffer_.substr(chatBegin_ - base_, until - chatBegin_)});
+    } else if (until > delivered_) {
+        out.push_back(
+            {FrameKind::ChatMore, buffer_.substr(delivered_ - base_, until - delivered_)});
+    }
+    delivered_ = until;
+}
+
+void Framer::EndChat(std::size_t at, std::vector<Frame>& out) {
+    Deliver(at, true, out);
+    mode_ = Mode::Between;
+    candidate_ = false;
+    matching_ = false;
+    scan_ = at;
+}
+
+std::vector<std::string> JoinFrames(const std::vector<Frame>& frames) {
+    std::vector<std::string> messages;
+    bool inLine = false;
+    for (const Frame& frame : frames) {
+        if (frame.kind == FrameKind::ChatMore) {
+            if (inLine) {
+                messages.back() += frame.bytes;
+            }
+            continue;
+        }
+        messages.push_back(frame.bytes);
+        inLine = frame.kind == FrameKind::ChatLine;
+    }
     return messages;
 }
 

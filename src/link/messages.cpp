@@ -40,6 +40,25 @@ std::optional<std::string> FirstField(std::string_view chunk) {
     return std::string(rest.substr(0, rest.find(kSeparator)));
 }
 
+// The bytes of the UTF-8 character at `at`; a byte that begins none counts alone.
+std::size_t Utf8Length(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0xC0   ? 1
+                               : lead < 0xE0 ? 2
+                               : lead < 0xF0 ? 3
+                               : lead < 0xF8 ? 4
+                                             : 1;
+    if (at + length > text.size()) {
+        return 1;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) {
+            return 1;
+        }
+    }
+    return length;
+}
+
 void AppendField(std::string& out, int value) {
     out += kSeparator;
     out += std::to_string(value);
@@ -173,6 +192,46 @@ std::optional<std::string> ParseDice(std::string_view chunk) {
 
 std::optional<std::string> ParseTxtMsg(std::string_view chunk) {
     return FirstField(chunk);
+}
+
+std::optional<std::string> ChatText(std::string_view chunk) {
+    const std::size_t star = chunk.find(kSeparator);
+    if (star == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view line = chunk.substr(star + 1);
+    // "<PlayerN> " is ten units of its own.
+    std::size_t units = kMaxTypedUnits + 10;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const std::size_t length = Utf8Length(line, at);
+        const std::size_t need = length == 4 ? 2 : 1;
+        if (need > units) {
+            break;
+        }
+        units -= need;
+        at += length;
+    }
+    return std::string(line.substr(0, at));
+}
+
+bool IsWellFormedMessage(std::string_view message) {
+    if (message == kBlockedMessage || message == kLoserMessage || message == kRematchMessage) {
+        return true;
+    }
+    if (message.starts_with(kDiceTag)) {
+        return message.size() == kDiceTag.size() + 2 && message[kDiceTag.size()] == kSeparator &&
+               message.back() >= '1' && message.back() <= '4';
+    }
+    if (message.starts_with(kDataTag)) {
+        // Sixteen asterisks at least: the time field has begun.
+        return SplitFields(message).size() > kReadPieces && ParseData(message).has_value();
+    }
+    if (message.starts_with(kTxtMsgTag)) {
+        const std::string_view line = message.substr(kTxtMsgTag.size());
+        return line.starts_with("*<Player1> ") || line.starts_with("*<Player2> ");
+    }
+    return false;
 }
 
 }  // namespace kestrabay::link

@@ -47,5 +47,18 @@ std::optional<match::Snapshot> ParseData(std::string_view chunk);
 std::optional<std::string> ParseDice(std::string_view chunk);
 // The chat line up to its first asterisk; nothing when there is no piece 1.
 std::optional<std::string> ParseTxtMsg(std::string_view chunk);
+// The chat input takes 150 characters, counted as UTF-16 units.
+inline constexpr std::size_t kMaxTypedUnits = 150;
+
+// The whole chat line as the writer built it, asterisks included: everything after the tag's
+// asterisk, cut after "<PlayerN> " and 150 typed characters (160 units in all), never inside a
+// character. Nothing when there is no asterisk.
+std::optional<std::string> ChatText(std::string_view chunk);
+
+// Whether a message has the shape a fair peer sends: a bare "<BLCK>", "<LOSER!>" or
+// "<REMATCH>", "<DICE>*" with a face from 1 to 4, a "<DATA>" whose fields 1 to 15 parse (the
+// sender's time may follow its sixteenth asterisk), a "<TXTMSG>" opened by "<Player1> " or
+// "<Player2> ".
+bool IsWellFormedMessage(std::string_view message);
 
 }  // namespace kestrabay::link

@@ -4,6 +4,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <utility>
+
 namespace kestrabay::link {
 
 Q_LOGGING_CATEGORY(lcLink, "kestrabay.link", QtInfoMsg)
@@ -22,9 +24,6 @@ PeerLink::PeerLink(QObject* parent) : QObject(parent) {
         emit connectFailed(
             tr("Nobody answered within %1 seconds.").arg((connectTimeoutMs_ + 999) / 1000));
     });
-    partialTimer_.setSingleShot(true);
-    partialTimer_.setInterval(1500);
-    connect(&partialTimer_, &QTimer::timeout, this, &PeerLink::onPartialTimeout);
 }
 
 PeerLink::~PeerLink() {
@@ -155,6 +154,11 @@ bool PeerLink::isConnected() const {
     return established_ && socket_ && socket_->state() == QAbstractSocket::ConnectedState;
 }
 
+void PeerLink::setNextJudge(NextJudge judge) {
+    nextJudge_ = std::move(judge);
+    framer_.SetJudge(nextJudge_);
+}
+
 void PeerLink::onReadyRead() {
     // Hold a guard: a message handler may reset the link (a lost game, a new connection).
     QPointer<QTcpSocket> socket = socket_;
@@ -162,24 +166,21 @@ void PeerLink::onReadyRead() {
         const QByteArray bytes = socket->read(kReadSlice);
         deliver(framer_.Feed(std::string_view(bytes.constData(), bytes.size())));
     }
-    if (framer_.HasPartial()) {
-        partialTimer_.start();
-    } else {
-        partialTimer_.stop();
-    }
 }
 
-void PeerLink::onPartialTimeout() {
-    deliver(framer_.Expire());
-}
-
-void PeerLink::deliver(const std::vector<std::string>& messages) {
+void PeerLink::deliver(const std::vector<Frame>& frames) {
     QPointer<PeerLink> self = this;
     QPointer<QTcpSocket> socket = socket_;
-    for (const std::string& message : messages) {
-        qCDebug(lcLink).noquote() << "received"
-                                  << QString::fromUtf8(message.data(), qsizetype(message.size()));
-        emit messageReceived(message);
+    for (const Frame& frame : frames) {
+        qCDebug(lcLink).noquote() << (frame.kind == FrameKind::ChatMore ? "received more"
+                                                                         : "received")
+                                  << QString::fromUtf8(frame.bytes.data(),
+                                                       qsizetype(frame.bytes.size()));
+        if (frame.kind == FrameKind::ChatMore) {
+            emit chatContinued(frame.bytes);
+        } else {
+            emit messageReceived(frame.bytes);
+        }
         // Stop if the handler dropped the connection meanwhile.
         if (!self || socket_ != socket) {
             return;
@@ -190,9 +191,8 @@ void PeerLink::deliver(const std::vector<std::string>& messages) {
 void PeerLink::reset() {
     ++attempt_;
     connectTimer_.stop();
-    partialTimer_.stop();
     established_ = false;
-    framer_ = Framer{};
+    framer_ = Framer{nextJudge_};
     if (server_) {
         server_->close();
         server_->deleteLater();

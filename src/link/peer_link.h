@@ -46,21 +46,27 @@ public:
 
     bool isConnected() const;
 
+    // What may end a received chat line: the messages that may come next. By default any
+    // well-formed message does.
+    void setNextJudge(NextJudge judge);
+
     // Drops the connection or the attempt and forgets it, without a signal.
     void reset();
 
 signals:
     void connected(bool asHost);
     void connectFailed(const QString& reason);
+    // A whole message, or the beginning of a chat line.
     void messageReceived(const std::string& message);
+    // More bytes of the chat line last received: they belong at the end of that line.
+    void chatContinued(const std::string& bytes);
     void connectionLost();
 
 private:
     void adopt(QTcpSocket* socket);
     void onReadyRead();
-    void onPartialTimeout();
     void onSocketError();
-    void deliver(const std::vector<std::string>& messages);
+    void deliver(const std::vector<Frame>& frames);
 
     QTcpServer* server_ = nullptr;
     QTcpSocket* socket_ = nullptr;
@@ -69,7 +75,7 @@ private:
     HostLookup lookup_;
     int attempt_ = 0;  // counts resets, so a late outcome of an old attempt is dropped
     QTimer connectTimer_;
-    QTimer partialTimer_;
+    NextJudge nextJudge_;
     Framer framer_;
 };
 

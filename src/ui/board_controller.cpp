@@ -36,6 +36,10 @@ QString FromWire(const std::string& text) {
 
 }  // namespace
 
+void BoardController::continueChat(const std::string& more) {
+    board_->extendLastChatLine(FromWire(more));
+}
+
 BoardController::BoardController(BoardWindow* board, ControllerOptions options)
     : QObject(board), board_(board), options_(std::move(options)) {
     pause_.setSingleShot(true);

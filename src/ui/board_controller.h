@@ -37,6 +37,8 @@ public:
     void roll();
     void clickSpace(int space);
     void applyPeerMessage(const std::string& text);
+    // The rest of a chat line that was shown before all of it had come.
+    void continueChat(const std::string& more);
     void rematch(match::RematchRole role, bool host);
 
 signals:

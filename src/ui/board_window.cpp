@@ -431,6 +431,16 @@ void BoardWindow::appendChatLine(const QString& line) {
     transcript_->ensureCursorVisible();
 }
 
+void BoardWindow::extendLastChatLine(const QString& more) {
+    QTextCursor cursor(transcript_->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::PreviousBlock);
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    cursor.insertText(more);
+    transcript_->moveCursor(QTextCursor::End);
+    transcript_->ensureCursorVisible();
+}
+
 void BoardWindow::showEvent(QShowEvent* event) {
     if (!centred_) {
         centred_ = true;

@@ -45,6 +45,8 @@ public:
     bool dieEnabled() const;
     QString status() const;
     void appendChatLine(const QString& line);
+    // More of the last line, which arrived after it was shown.
+    void extendLastChatLine(const QString& more);
 
     // A modal box over the board; the board may be gone when it returns.
     QMessageBox::StandardButton showBox(const BoxContent& content);

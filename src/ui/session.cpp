@@ -35,6 +35,11 @@ Session::Session(SessionOptions options, QObject* parent)
     connect(link_, &link::PeerLink::connectFailed, this, &Session::onConnectFailed);
     connect(link_, &link::PeerLink::connectionLost, this, &Session::onConnectionLost);
     connect(link_, &link::PeerLink::messageReceived, this, &Session::onMessage);
+    connect(link_, &link::PeerLink::chatContinued, this, [this](const std::string& more) {
+        if (controller_) {
+            controller_->continueChat(more);
+        }
+    });
 }
 
 Session::~Session() {

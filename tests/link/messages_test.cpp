@@ -46,6 +46,10 @@ private slots:
     void parseDataRejects();
     void parseFirstField_data();
     void parseFirstField();
+    void chatText_data();
+    void chatText();
+    void wellFormed_data();
+    void wellFormed();
 };
 
 void MessagesTest::buildData_data() {
@@ -285,6 +289,93 @@ void MessagesTest::parseFirstField() {
     if (got) {
         QCOMPARE(Bytes(*got), field);
     }
+}
+
+void MessagesTest::chatText_data() {
+    QTest::addColumn<QByteArray>("chunk");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("plain") << QByteArray("<TXTMSG>*<Player2> Ahoy ☠ ß") << true
+                           << QByteArray("<Player2> Ahoy ☠ ß");
+    QTest::newRow("asterisks kept")
+        << QByteArray("<TXTMSG>*<Player1> a*b**c*") << true << QByteArray("<Player1> a*b**c*");
+    QTest::newRow("empty words") << QByteArray("<TXTMSG>*<Player1> ") << true
+                                 << QByteArray("<Player1> ");
+    QTest::newRow("nothing after the asterisk") << QByteArray("<TXTMSG>*") << true << QByteArray();
+    QTest::newRow("tag alone") << QByteArray("<TXTMSG>") << false << QByteArray();
+
+    // No more than the chat input lets anyone type: 150 UTF-16 units after the opening.
+    const QByteArray opening = "<Player1> ";
+    const auto typed = [&](const QString& words) { return opening + words.toUtf8(); };
+    const QString x150(150, 'x');
+    const QString skulls150(150, QChar(0x2620));
+    QString clefs75;
+    for (int i = 0; i < 75; ++i) {
+        clefs75 += QString::fromUtf8("𝄞");  // two units each
+    }
+    QTest::newRow("150 typed") << "<TXTMSG>*" + typed(x150) << true << typed(x150);
+    QTest::newRow("151 typed") << "<TXTMSG>*" + typed(x150 + "y") << true << typed(x150);
+    QTest::newRow("150 three-byte characters")
+        << "<TXTMSG>*" + typed(skulls150) << true << typed(skulls150);
+    QTest::newRow("151 three-byte characters")
+        << "<TXTMSG>*" + typed(skulls150 + "☠") << true << typed(skulls150);
+    QTest::newRow("a surrogate pair does not fit in the last unit")
+        << "<TXTMSG>*" + typed(x150.left(149) + "𝄞") << true << typed(x150.left(149));
+    QTest::newRow("75 surrogate pairs") << "<TXTMSG>*" + typed(clefs75) << true << typed(clefs75);
+    QTest::newRow("latin-1 bytes count one each") << "<TXTMSG>*" + opening + QByteArray(160, '\xE9')
+                                                  << true << opening + QByteArray(150, '\xE9');
+    QTest::newRow("without an opening, 160 units")
+        << "<TXTMSG>*" + QByteArray(200, 'z') << true << QByteArray(160, 'z');
+}
+
+void MessagesTest::chatText() {
+    QFETCH(QByteArray, chunk);
+    QFETCH(bool, present);
+    QFETCH(QByteArray, text);
+
+    const std::optional<std::string> got = link::ChatText(chunk.toStdString());
+    QCOMPARE(got.has_value(), present);
+    if (got) {
+        QCOMPARE(Bytes(*got), text);
+    }
+}
+
+void MessagesTest::wellFormed_data() {
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<bool>("wellFormed");
+
+    const QByteArray start = kStart;
+    const QByteArray withoutTime = start.left(start.lastIndexOf('*') + 1);
+    QTest::newRow("blocked") << QByteArray("<BLCK>") << true;
+    QTest::newRow("loser") << QByteArray("<LOSER!>") << true;
+    QTest::newRow("rematch") << QByteArray("<REMATCH>") << true;
+    QTest::newRow("blocked goes on") << QByteArray("<BLCK>x") << false;
+    QTest::newRow("lower case") << QByteArray("<blck>") << false;
+    QTest::newRow("dice 1") << QByteArray("<DICE>*1") << true;
+    QTest::newRow("skull") << QByteArray("<DICE>*4") << true;
+    QTest::newRow("dice 0") << QByteArray("<DICE>*0") << false;
+    QTest::newRow("dice 5") << QByteArray("<DICE>*5") << false;
+    QTest::newRow("dice 12") << QByteArray("<DICE>*12") << false;
+    QTest::newRow("dice without value") << QByteArray("<DICE>*") << false;
+    QTest::newRow("data with time") << start << true;
+    QTest::newRow("data up to its time") << withoutTime << true;
+    QTest::newRow("data missing its last asterisk") << withoutTime.chopped(1) << false;
+    QTest::newRow("data pirate on an island") << StartWith(3, "12") << false;
+    QTest::newRow("data player 3") << StartWith(4, "3") << false;
+    QTest::newRow("data coin 4") << StartWith(15, "4") << false;
+    QTest::newRow("chat of player 1") << QByteArray("<TXTMSG>*<Player1> ") << true;
+    QTest::newRow("chat of player 2 with words") << QByteArray("<TXTMSG>*<Player2> hi") << true;
+    QTest::newRow("chat of player 3") << QByteArray("<TXTMSG>*<Player3> ") << false;
+    QTest::newRow("chat without blank") << QByteArray("<TXTMSG>*<Player1>") << false;
+    QTest::newRow("chat tag alone") << QByteArray("<TXTMSG>") << false;
+    QTest::newRow("no tag") << QByteArray("hello") << false;
+}
+
+void MessagesTest::wellFormed() {
+    QFETCH(QByteArray, message);
+    QFETCH(bool, wellFormed);
+    QCOMPARE(link::IsWellFormedMessage(message.toStdString()), wellFormed);
 }
 
 QTEST_APPLESS_MAIN(MessagesTest)

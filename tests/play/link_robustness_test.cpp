@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QTcpSocket>
 
+#include "link/messages.h"
+#include "link/peer_link.h"
 #include "ui/elements.h"
 
 using namespace play;
@@ -122,7 +124,8 @@ private slots:
                     lines << text;
                 }
             });
-        raw->write("<DICE>");
+        // Cut as a whole state by its shape, turned away for its values.
+        raw->write("<DATA>*99*1*1*1*s*9*1*1*1*1*1*1*1*1*1*");
         raw->flush();
         raw->write("<TXTMSG>*<Player2> hi");
         raw->flush();
@@ -131,8 +134,9 @@ private slots:
         QTest::keyClick(host->board()->chatInput(), Qt::Key_Return);
         qInstallMessageHandler(previous);
         QLoggingCategory::setFilterRules(QString());
-        QVERIFY2(lines.contains("received <DICE>"), qPrintable(lines.join('|')));
-        QVERIFY2(lines.contains("rejected <DICE>"), qPrintable(lines.join('|')));
+        const QString bad = "<DATA>*99*1*1*1*s*9*1*1*1*1*1*1*1*1*1*";
+        QVERIFY2(lines.contains("received " + bad), qPrintable(lines.join('|')));
+        QVERIFY2(lines.contains("rejected " + bad), qPrintable(lines.join('|')));
         QVERIFY2(lines.contains("received <TXTMSG>*<Player2> hi"), qPrintable(lines.join('|')));
         QVERIFY2(lines.contains("sent <TXTMSG>*<Player2> yo"), qPrintable(lines.join('|')));
     }
@@ -181,6 +185,7 @@ private slots:
 
     // Chat text that looks like messages stays chat; markup shows literally.
     void chatWithTagTextStaysChat() {
+        onlyChatMayComeNext();
         raw->write("<TXTMSG>*<Player2> look <BLCK> and <DATA>*1*2*3 <b>hi</b>");
         raw->flush();
         QTRY_COMPARE(host->board()->transcript()->toPlainText(),
@@ -196,6 +201,7 @@ private slots:
 
     // A player who types whole game messages into the chat changes nothing but the transcript.
     void chatSpellingGameMessagesStaysChat() {
+        onlyChatMayComeNext();
         raw->write("<TXTMSG>*<Player1> gg<LOSER!>" + kYourMove);
         raw->flush();
         QTRY_COMPARE(host->board()->transcript()->toPlainText(),
@@ -331,6 +337,15 @@ private slots:
 
 private:
     // The copy joins a raw peer that listens, so it plays player 2 and waits for the turn.
+    // Before the peer has rolled, the rules allow it nothing but chat: tag text in its chat
+    // lines cannot end them. Stands in for the rules of the match.
+    void onlyChatMayComeNext() {
+        host->session->peerLink()->setNextJudge([](std::string_view message) {
+            return message.starts_with(kestrabay::link::kTxtMsgTag) &&
+                   kestrabay::link::IsWellFormedMessage(message);
+        });
+    }
+
     void join(int rollPauseMs) {
         raw.reset();
         host.reset();
