@@ -47,13 +47,14 @@ FindingPanel::FindingPanel(FindingOptions options, QWidget* parent)
     connect(copy_, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(invitationText()); });
 
-    PanelLabel(this, QStringLiteral("gamesCaption"),
-               tr("Games waiting on your network (double-click to join):"), {10, 128, 310, 16});
+    PanelLabel(this, QStringLiteral("gamesCaption"), tr("Games waiting on your network:"),
+               {10, 128, 310, 16});
     games_ = new QListWidget(this);
     games_->setObjectName(QStringLiteral("lanGames"));
     games_->setFont(SansSerifFont());
     games_->setGeometry(10, 146, 310, 96);
-    connect(games_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    games_->setToolTip(tr("Double-click a game to join it."));
+    connect(games_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         const int row = games_->row(item);
         if (row >= 0 && row < shownGames_.size()) {
             emit gameChosen(shownGames_[row]);
@@ -195,15 +196,21 @@ QString FindingPanel::invitationText() const {
 }
 
 void FindingPanel::refreshGames() {
-    shownGames_.clear();
-    games_->clear();
     if (!browser_) {
         return;
     }
-    for (const net::LanGame& game : browser_->games()) {
-        if (announcer_ && announcer_->isAnnounced() && game.name == announcer_->announcedName()) {
-            continue;
-        }
+    QList<net::LanGame> games = browser_->games();
+    if (announcer_ && announcer_->isAnnounced()) {
+        games.removeIf(
+            [this](const net::LanGame& g) { return g.name == announcer_->announcedName(); });
+    }
+    showGames(games);
+}
+
+void FindingPanel::showGames(const QList<net::LanGame>& games) {
+    shownGames_.clear();
+    games_->clear();
+    for (const net::LanGame& game : games) {
         shownGames_ << game;
         games_->addItem(QStringLiteral("%1  (%2:%3)")
                             .arg(game.name, net::HostForLink(game.address))

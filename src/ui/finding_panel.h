@@ -56,6 +56,8 @@ public:
     net::PortMapper* portMapper() const { return mapper_; }
     net::GameAnnouncer* announcer() const { return announcer_; }
 
+    // The games listed, as the browser found them.
+    void showGames(const QList<net::LanGame>& games);
     // The line shown for a port mapping's outcome.
     void showMapping(const net::MappingResult& result);
 
