@@ -16,18 +16,20 @@ QString SoundResource(Sound sound) {
         .arg(QLatin1String(kNames[static_cast<std::size_t>(sound)]));
 }
 
-EffectSoundPlayer::EffectSoundPlayer() = default;
+EffectSoundPlayer::EffectSoundPlayer() {
+    // Loaded up front: a sound asked for while its file still loads would be lost.
+    for (int i = 0; i < kSoundCount; ++i) {
+        auto& effect = effects_[static_cast<std::size_t>(i)];
+        effect = std::make_unique<QSoundEffect>();
+        effect->setSource(QUrl(SoundResource(static_cast<Sound>(i))));
+        effect->setVolume(0.8f);
+    }
+}
+
 EffectSoundPlayer::~EffectSoundPlayer() = default;
 
 void EffectSoundPlayer::play(Sound sound) {
-    // Loaded on first use: a copy that is never in the background never opens the device.
-    auto& effect = effects_[static_cast<std::size_t>(sound)];
-    if (!effect) {
-        effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl(SoundResource(sound)));
-        effect->setVolume(0.8f);
-    }
-    effect->play();
+    effects_[static_cast<std::size_t>(sound)]->play();
 }
 
 void SystemAlert(QWidget* window) {

@@ -467,7 +467,8 @@ void BoardWindow::closeEvent(QCloseEvent* event) {
 // ---- signs of whose turn it is ----
 
 void BoardWindow::DrawOwnShip(const match::Match& match) {
-    const int local = match.LocalPlayer();
+    // Until the first turn a board may not know its seat yet: the layout's tooltips stand.
+    const int local = match.TurnStarted() ? match.LocalPlayer() : 0;
     for (int p = 1; p <= 2; ++p) {
         ImageElement* ship = tokens_[static_cast<std::size_t>(p - 1)];
         const QString seat = QStringLiteral("Player %1").arg(p);
@@ -475,7 +476,7 @@ void BoardWindow::DrawOwnShip(const match::Match& match) {
     }
     const bool yourTurn = !match.Over() && (match.DieEnabled() || match.Rolling() ||
                                             match.Offering());
-    const auto own = local == 1 ? match::Token::Player1 : match::Token::Player2;
+    const auto own = match.LocalPlayer() == 1 ? match::Token::Player1 : match::Token::Player2;
     turnMarks_->setOwnShip(yourTurn ? std::optional<QRect>(tokenImage(own)->geometry())
                                     : std::nullopt);
     DrawLastMove();

@@ -41,6 +41,20 @@ QRect TurnMarks::Bounds(const Offer& offer) {
     return r.adjusted(-kHalo, -kHalo, kHalo, kHalo);
 }
 
+QRegion TurnMarks::area() const {
+    QRegion r;
+    for (const Offer& o : offer_) {
+        r += Bounds(o);
+    }
+    if (ship_) {
+        r += ShipRing(*ship_).adjusted(-kHalo, -kHalo, kHalo, kHalo);
+    }
+    if (move_) {
+        r += MoveBounds(*move_);
+    }
+    return r;
+}
+
 void TurnMarks::setOffer(std::vector<Offer> offer, bool yellow) {
     QRegion dirty;
     for (const Offer& o : offer_) {

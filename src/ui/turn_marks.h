@@ -6,6 +6,7 @@
 
 #include <QLine>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 #include <optional>
@@ -36,6 +37,8 @@ public:
 
     // The area an offered space's marks cover, for repainting.
     static QRect Bounds(const Offer& offer);
+    // Everything the marks now cover.
+    QRegion area() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
