@@ -9,9 +9,10 @@ cd "$(dirname "$0")/.."
 if [ -z "${KESTRABAY_SEALED:-}" ]; then
     exec env KESTRABAY_SEALED=1 unshare --net bash -c '
         ip link set lo up
-        ip link add lan0 type dummy
+        ip link add lan0 type veth peer name lan1
         ip addr add 192.168.1.23/24 dev lan0
         ip addr add fd00:1981::23/64 dev lan0 nodad
+        ip link set lan1 up
         ip link set lan0 up
         exec "$0" "$@"' "$0" "$@"
 fi
@@ -21,7 +22,7 @@ export XDG_CONFIG_HOME
 game="${1:-build}/kestrabay"
 out=docs
 export DISPLAY=:77
-Xvfb "$DISPLAY" -screen 0 1024x768x24 >/dev/null 2>&1 &
+Xvfb "$DISPLAY" -screen 0 1600x900x24 >/dev/null 2>&1 &
 xvfb=$!
 pids=()
 cleanup() { kill "${pids[@]}" "$xvfb" 2>/dev/null || true; }
@@ -62,11 +63,9 @@ click "^     Kestrabay$" 388 92
 panel=$(window "^Finding each other$")
 sleep 5                                              # both ways of asking the router time out
 first=$(window "^     Kestrabay$")
-eval "$(xdotool getwindowgeometry --shell "$first")"
-left=$X top=$Y
-eval "$(xdotool getwindowgeometry --shell "$panel")"
-import -window root -crop "$((X + WIDTH - left))x$((Y + HEIGHT - top))+$left+$top" \
-    "$out/finding.png"
+import -window "$first" "$XDG_CONFIG_HOME/first.png"
+import -window "$panel" "$XDG_CONFIG_HOME/panel.png"
+convert "$XDG_CONFIG_HOME/first.png" "$XDG_CONFIG_HOME/panel.png" +append "$out/finding.png"
 
 # 3. A second copy joins: the board, both copies connected.
 "$game" & pids+=($!)

@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 #include "ui/elements.h"
 
@@ -94,9 +95,21 @@ void FindingPanel::dockBeside(QWidget* window) {
 }
 
 void FindingPanel::follow() {
-    if (dock_) {
-        move(dock_->frameGeometry().topRight() + QPoint(2, 0));
+    if (!dock_) {
+        return;
     }
+    // On the right where the screen has room, else on the left, else over the window's edge.
+    const QRect window = dock_->frameGeometry();
+    const int width = frameGeometry().width();
+    QPoint at = window.topRight() + QPoint(2, 0);
+    if (const QScreen* screen = dock_->screen()) {
+        const QRect room = screen->availableGeometry();
+        if (at.x() + width > room.right() + 1) {
+            at.setX(window.left() - 2 - width >= room.left() ? window.left() - 2 - width
+                                                              : room.right() + 1 - width);
+        }
+    }
+    move(at);
 }
 
 bool FindingPanel::eventFilter(QObject* watched, QEvent* event) {
