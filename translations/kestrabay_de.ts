@@ -335,7 +335,7 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
     </message>
     <message>
         <source>Congratulations!  You are one pathetic loser!</source>
-        <translation>Glückwunsch!  Du bist eine jämmerliche Landratte!</translation>
+        <translation>Glückwunsch!  Du elende Landratte!</translation>
     </message>
 </context>
 <context>
@@ -420,7 +420,7 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
     </message>
     <message>
         <source>player</source>
-        <translation>Spieler</translation>
+        <translation>Pirat</translation>
     </message>
     <message>
         <source>you won!</source>

@@ -272,7 +272,7 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
     </message>
     <message>
         <source>Port to use for TCP data:</source>
-        <translation>Puerto para los datos TCP:</translation>
+        <translation>Puerto TCP a usar:</translation>
     </message>
     <message>
         <source>(default should be fine)</source>
@@ -335,7 +335,7 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
     </message>
     <message>
         <source>Congratulations!  You are one pathetic loser!</source>
-        <translation>¡Enhorabuena!  ¡Eres un patético marinero de agua dulce!</translation>
+        <translation>¡Bravo!  ¡Menudo marinero de agua dulce!</translation>
     </message>
 </context>
 <context>
@@ -420,7 +420,7 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
     </message>
     <message>
         <source>player</source>
-        <translation>jugador</translation>
+        <translation>pirata</translation>
     </message>
     <message>
         <source>you won!</source>

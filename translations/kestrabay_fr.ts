@@ -272,7 +272,7 @@ Si tu trouves des bogues, envoie une description de ce qui s&apos;est mal passé
     </message>
     <message>
         <source>Port to use for TCP data:</source>
-        <translation>Port pour les données TCP :</translation>
+        <translation>Port TCP à utiliser :</translation>
     </message>
     <message>
         <source>(default should be fine)</source>
@@ -420,7 +420,7 @@ Si tu trouves des bogues, envoie une description de ce qui s&apos;est mal passé
     </message>
     <message>
         <source>player</source>
-        <translation>joueur</translation>
+        <translation>pirate</translation>
     </message>
     <message>
         <source>you won!</source>
