@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 game="${1:-build}/kestrabay"
 out=docs
 export DISPLAY=:77
+# The windows are found by their English titles, whatever the language of this desktop.
+export LANGUAGE=en
 Xvfb "$DISPLAY" -screen 0 1024x768x24 >/dev/null 2>&1 &
 xvfb=$!
 pids=()
