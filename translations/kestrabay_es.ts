@@ -96,7 +96,7 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
     </message>
     <message>
         <source>You&apos;re psychotic for sure!</source>
-        <translation>¡Tú has perdido el norte!</translation>
+        <translation>¡Tú sí que has perdido el norte!</translation>
     </message>
     <message>
         <source>It is NOT a good idea to attack the pirate!  Infact I refuse to let you commit such a masocistic act!</source>
