@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "ui/session.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    kestrabay::ui::InstallTranslations();
     QApplication::setApplicationName(QStringLiteral("Kestrabay"));
     // Ties the windows to the installed menu entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("kestrabay"));

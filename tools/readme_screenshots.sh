@@ -22,6 +22,8 @@ export XDG_CONFIG_HOME
 game="${1:-build}/kestrabay"
 out=docs
 export DISPLAY=:77
+# The windows are found by their English titles, whatever the language of this desktop.
+export LANGUAGE=en
 Xvfb "$DISPLAY" -screen 0 1600x900x24 >/dev/null 2>&1 &
 xvfb=$!
 pids=()
@@ -112,3 +114,26 @@ stop_all
 click "^     Kestrabay$" 388 92
 python3 tools/fake_peer.py --gap 2 1981 "<LOSER!>" & pids+=($!)
 grab "Hahahahahhahaha" defeat.png
+
+# 5. The board in German: both copies follow the language of their environment.
+export LANGUAGE=de LANG=de_DE.UTF-8
+"$game" & pids+=($!)
+click "^     Kestrabay$" 388 92
+"$game" & pids+=($!)
+until [ "$(xdotool search --onlyvisible --name "^     Kestrabay$" | wc -l)" -ge 2 ]; do sleep 0.2; done
+id=$(xdotool search --onlyvisible --name "^     Kestrabay$" | tail -1)
+xdotool mousemove --window "$id" 364 17 click 1 key ctrl+a type "127.0.0.1"
+xdotool mousemove --window "$id" 308 92 click 1
+until [ "$(xdotool search --onlyvisible --name "geschrieben von Thistlewick" | wc -l)" -ge 2 ]; do
+    sleep 0.2
+done
+boards=($(xdotool search --onlyvisible --name "geschrieben von Thistlewick"))
+xdotool windowmove "${boards[1]}" 1100 0
+board=${boards[0]}
+sleep 6
+menu=$(( $(xdotool getwindowgeometry --shell "$board" | sed -n 's/^HEIGHT=//p') - 616 ))
+xdotool mousemove --window "$board" 608 $((601 + menu)) click 1 type "Ahoi, Maat!"
+xdotool key Return
+sleep 1
+import -window "$board" "$out/board_de.png"
+stop_all

@@ -21,9 +21,6 @@ Q_LOGGING_CATEGORY(lcMap, "kestrabay.net.portmap")
 namespace kestrabay::net {
 
 QString MappingText(const MappingResult& result) {
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("kestrabay::net", text);
-    };
     switch (result.status) {
         case MappingStatus::Forwarded: {
             QString where = result.publicAddress.isNull()
@@ -31,14 +28,19 @@ QString MappingText(const MappingResult& result) {
                                 : QStringLiteral("%1:%2")
                                       .arg(result.publicAddress.toString())
                                       .arg(result.publicPort);
-            return tr("Port %1 forwarded by the router (%2): friends on the internet join at %3.")
+            return QCoreApplication::translate(
+                       "kestrabay::net",
+                       "Port %1 forwarded by the router (%2): friends on the internet join at %3.")
                 .arg(result.localPort)
                 .arg(result.method, where);
         }
         case MappingStatus::NoRouter:
-            return tr("Port %1 not forwarded: no router answered.").arg(result.localPort);
+            return QCoreApplication::translate("kestrabay::net",
+                                               "Port %1 not forwarded: no router answered.")
+                .arg(result.localPort);
         case MappingStatus::Refused:
-            return tr("Port %1 not forwarded: the router refused (%2: %3).")
+            return QCoreApplication::translate(
+                       "kestrabay::net", "Port %1 not forwarded: the router refused (%2: %3).")
                 .arg(result.localPort)
                 .arg(result.method, result.reason);
     }

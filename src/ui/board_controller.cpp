@@ -79,7 +79,8 @@ std::string BoardController::wireText(const match::Outgoing& out) const {
         case match::Outgoing::Kind::Dice:
             return link::BuildDice(out.face);
         case match::Outgoing::Kind::State:
-            return link::BuildData(out.state, StatusText(out.status).toStdString(), TimeOfDay());
+            return link::BuildData(out.state, WireStatusText(out.status).toStdString(),
+                                   TimeOfDay());
         case match::Outgoing::Kind::Blocked:
             return std::string(link::kBlockedMessage);
         case match::Outgoing::Kind::Loser:

@@ -105,7 +105,7 @@ BoardWindow::BoardWindow(BoardTimings timings, ShowBoxFn showBox, QWidget* paren
       showBox_(std::move(showBox)) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QString(9, u' ') + QStringLiteral("Kestrabay") + QString(90, u' ') +
-                   QStringLiteral("written by Thistlewick"));
+                   tr("written by Thistlewick"));
     setWindowIcon(ProgramIcon());
 
     auto* surface = new BoardSurface(this);
@@ -234,13 +234,13 @@ void BoardWindow::BuildCoins(QWidget* surface) {
         new ShapeElement(surface, QStringLiteral("Shape%1").arg(i + 7), ShapeElement::Kind::Circle,
                          TwipsRect(kCarriedRings[i], kCarriedTop, 855, 735));
     }
-    MakeLabel(surface, QStringLiteral("Label1"), QStringLiteral("Enemy's booty"),
+    MakeLabel(surface, QStringLiteral("Label1"), tr("Enemy's booty"),
               TwipsRect(240, 7560, 1095, 255), Qt::black);
     new LineElement(surface, QStringLiteral("Line21"), TwipsLine(1560, 7560, 1560, 9240));
     const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
-    MakeLabel(surface, QStringLiteral("Label10"), QStringLiteral("Coins stored on Saseno"),
+    MakeLabel(surface, QStringLiteral("Label10"), tr("Coins stored on Saseno"),
               TwipsRect(1680, 7800, 975, 375), Qt::black, SansSerifFont(), topLeft, true);
-    MakeLabel(surface, QStringLiteral("Label9"), QStringLiteral("Coins in your possession"),
+    MakeLabel(surface, QStringLiteral("Label9"), tr("Coins in your possession"),
               TwipsRect(1680, 8640, 975, 375), Qt::black, SansSerifFont(), topLeft, true);
 }
 
@@ -255,22 +255,23 @@ void BoardWindow::BuildPanel(QWidget* surface) {
     };
     const TokenLayout tokens[] = {
         {"player1", "pawn_white", ImageElement::Fit::Stretch, TwipsRect(9600, 3840, 495, 735),
-         "Player 1"},
+         QT_TR_NOOP("Player 1")},
         {"player2", "pawn_blue", ImageElement::Fit::Stretch, TwipsRect(9840, 4080, 495, 735),
-         "Player 2"},
-        {"pirate", "skull", ImageElement::Fit::Natural, TwipsRect(5400, 3360, 480, 480), "Pirate"},
+         QT_TR_NOOP("Player 2")},
+        {"pirate", "skull", ImageElement::Fit::Natural, TwipsRect(5400, 3360, 480, 480),
+         QT_TR_NOOP("Pirate")},
     };
     for (std::size_t t = 0; t < tokens_.size(); ++t) {
         tokens_[t] = LetClicksThrough(
             new ImageElement(surface, QString::fromLatin1(tokens[t].name), tokens[t].geometry,
                              tokens[t].fit, LoadPicture(QString::fromLatin1(tokens[t].picture))));
-        tokens_[t]->setToolTip(QString::fromLatin1(tokens[t].tooltip));
+        tokens_[t]->setToolTip(tr(tokens[t].tooltip));
     }
 
     startMarkers_ = {
-        LetClicksThrough(MakeLabel(surface, QStringLiteral("Label12"), QStringLiteral("Player 1"),
+        LetClicksThrough(MakeLabel(surface, QStringLiteral("Label12"), tr("Player 1"),
                                    TwipsRect(8520, 4920, 975, 255), kYellow)),
-        LetClicksThrough(MakeLabel(surface, QStringLiteral("Label11"), QStringLiteral("Player 2"),
+        LetClicksThrough(MakeLabel(surface, QStringLiteral("Label11"), tr("Player 2"),
                                    TwipsRect(10080, 5280, 1095, 255), kYellow)),
         new LineElement(surface, QStringLiteral("Line23"), TwipsLine(8880, 4920, 9600, 4560),
                         kYellow),
@@ -278,24 +279,23 @@ void BoardWindow::BuildPanel(QWidget* surface) {
                         kYellow),
     };
 
-    const QString thisIsYou = QStringLiteral("This is you");
-    MakeLabel(surface, QStringLiteral("Label8"), QStringLiteral("Player"),
-              TwipsRect(240, 120, 615, 255), kYellow)
+    const QString thisIsYou = tr("This is you");
+    MakeLabel(surface, QStringLiteral("Label8"), tr("Player"), TwipsRect(240, 120, 615, 255),
+              kYellow)
         ->setToolTip(thisIsYou);
     player_ = MakeLabel(surface, QStringLiteral("player"), QStringLiteral("1"),
                         TwipsRect(840, 120, 255, 255), kYellow);
     player_->setToolTip(thisIsYou);
     new ShapeElement(surface, QStringLiteral("Shape6"), ShapeElement::Kind::Rectangle,
                      TwipsRect(120, 75, 945, 300), Qt::white);
-    info_ = MakeLabel(surface, QStringLiteral("info"),
-                      QStringLiteral("Please wait while the game initializes"),
+    info_ = MakeLabel(surface, QStringLiteral("info"), tr("Please wait while the game initializes"),
                       TwipsRect(840, 480, 8895, 495), Qt::white, SansSerifFont(9.75),
                       Qt::AlignLeft | Qt::AlignTop, true);
 
     // Its top lies above the client area: only the lower part of the dice shows.
     die_ = new ImageElement(surface, QStringLiteral("rollit"), TwipsRect(10200, -120, 1335, 1575),
                             ImageElement::Fit::Natural, yesTurn_->picture());
-    die_->setToolTip(QStringLiteral("Click to roll dice"));
+    die_->setToolTip(tr("Click to roll dice"));
     die_->setEnabled(false);
     connect(die_, &ImageElement::clicked, this, &BoardWindow::dieClicked);
 
@@ -321,20 +321,21 @@ void BoardWindow::BuildPanel(QWidget* surface) {
 }
 
 void BoardWindow::BuildMenu() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     auto add = [file](const char* name, const char* caption) {
-        QAction* action = file->addAction(QString::fromLatin1(caption));
+        QAction* action = file->addAction(tr(caption));
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    connect(add("mnuabout", "&About"), &QAction::triggered, this, [this] { showBox(AboutBox()); });
-    connect(add("mnuhowto", "How To Play"), &QAction::triggered, this,
+    connect(add("mnuabout", QT_TR_NOOP("&About")), &QAction::triggered, this,
+            [this] { showBox(AboutBox()); });
+    connect(add("mnuhowto", QT_TR_NOOP("How To Play")), &QAction::triggered, this,
             [this] { showBox(RulesBox()); });
-    connect(add("mnuDonate", "&Donate!!!"), &QAction::triggered, this,
+    connect(add("mnuDonate", QT_TR_NOOP("&Donate!!!")), &QAction::triggered, this,
             [this] { showBox(DonateBox()); });
     file->addSeparator()->setObjectName(QStringLiteral("mnunone"));
-    connect(add("mnuExit", "E&xit"), &QAction::triggered, this, &BoardWindow::AskExit);
+    connect(add("mnuExit", QT_TR_NOOP("E&xit")), &QAction::triggered, this, &BoardWindow::AskExit);
 }
 
 QMessageBox::StandardButton BoardWindow::showBox(const BoxContent& content) {

@@ -64,15 +64,15 @@ ConnectionWindow::ConnectionWindow(ShowBoxFn showBox, QWidget* parent)
     new ImageElement(this, QStringLiteral("Image2"), TwipsRect(4680, 1680, 3390, 2940),
                      ImageElement::Fit::Natural, LoadPicture(QStringLiteral("treasure_map")));
 
-    MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("IP of your friend:"),
+    MakeLabel(this, QStringLiteral("Label2"), tr("IP of your friend:"),
               TwipsRect(3240, 120, 1335, 255), Qt::white);
-    MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("(ex: 192.168.0.100)"),
+    MakeLabel(this, QStringLiteral("Label3"), tr("(ex: 192.168.0.100)"),
               TwipsRect(6480, 120, 1575, 255), Qt::white);
-    MakeLabel(this, QStringLiteral("Label4"), QStringLiteral("Port to use for TCP data:"),
+    MakeLabel(this, QStringLiteral("Label4"), tr("Port to use for TCP data:"),
               TwipsRect(3240, 600, 1815, 255), Qt::white);
-    MakeLabel(this, QStringLiteral("Label5"), QStringLiteral("(default should be fine)"),
+    MakeLabel(this, QStringLiteral("Label5"), tr("(default should be fine)"),
               TwipsRect(6480, 600, 1695, 255), Qt::white);
-    status_ = MakeLabel(this, QStringLiteral("Label6"), QStringLiteral("No connection exists"),
+    status_ = MakeLabel(this, QStringLiteral("Label6"), tr("No connection exists"),
                         TwipsRect(240, 3360, 4335, 495), Qt::white, SansSerifFont(13.5),
                         Qt::AlignHCenter | Qt::AlignTop, true);
 
@@ -80,27 +80,24 @@ ConnectionWindow::ConnectionWindow(ShowBoxFn showBox, QWidget* parent)
                            TwipsRect(4560, 120, 1815, 285));
     address_->setMaxLength(15);
     address_->setToolTip(
-        QStringLiteral("Click the Help button if you do not know how to find your IP address."));
+        tr("Click the Help button if you do not know how to find your IP address."));
     port_ = MakeTextBox(this, QStringLiteral("Text3"), QStringLiteral("1981"),
                         TwipsRect(5160, 600, 1215, 285));
 
-    connect_ =
-        MakeButton(this, QStringLiteral("Command1"), QStringLiteral("&Connect"),
-                   TwipsRect(4080, 1200, 1095, 375),
-                   QStringLiteral("Another computer must be listening before you can connect!"));
-    listen_ = MakeButton(this, QStringLiteral("Command4"), QStringLiteral("&Listen..."),
-                         TwipsRect(5280, 1200, 1095, 375),
-                         QStringLiteral("Click here if you want to host a game"));
-    auto* help = MakeButton(
-        this, QStringLiteral("Command2"), QStringLiteral("&Help!"),
-        TwipsRect(6480, 1200, 1095, 375),
-        QStringLiteral("Click here for information about how to establish a network connection"));
-    auto* exit = MakeButton(this, QStringLiteral("Command3"), QStringLiteral("E&xit"),
-                            TwipsRect(1200, 4080, 1215, 375),
-                            QStringLiteral("Click here to leave Kestrabay"));
-    auto* rules = MakeButton(this, QStringLiteral("Command5"), QStringLiteral("How to &play"),
-                             TwipsRect(2520, 4080, 1215, 375),
-                             QStringLiteral("Information on the rules of the game."));
+    connect_ = MakeButton(this, QStringLiteral("Command1"), tr("&Connect"),
+                          TwipsRect(4080, 1200, 1095, 375),
+                          tr("Another computer must be listening before you can connect!"));
+    listen_ =
+        MakeButton(this, QStringLiteral("Command4"), tr("&Listen..."),
+                   TwipsRect(5280, 1200, 1095, 375), tr("Click here if you want to host a game"));
+    auto* help =
+        MakeButton(this, QStringLiteral("Command2"), tr("&Help!"), TwipsRect(6480, 1200, 1095, 375),
+                   tr("Click here for information about how to establish a network connection"));
+    auto* exit = MakeButton(this, QStringLiteral("Command3"), tr("E&xit"),
+                            TwipsRect(1200, 4080, 1215, 375), tr("Click here to leave Kestrabay"));
+    auto* rules =
+        MakeButton(this, QStringLiteral("Command5"), tr("How to &play"),
+                   TwipsRect(2520, 4080, 1215, 375), tr("Information on the rules of the game."));
 
     // Help and How to play stay out of the Tab order (their access keys still work), and a
     // click on them leaves the focus, and so the address selection, where it is.

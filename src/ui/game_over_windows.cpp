@@ -22,7 +22,7 @@ GameOverWindow::GameOverWindow(const QString& name, const QString& title, int bu
     setFixedSize(TwipsRect(0, 0, 4785, 2985).size());
 
     auto button = [this](const char* objectName, const char* caption, QRect geometry) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+        auto* b = new QPushButton(tr(caption), this);
         b->setObjectName(QString::fromLatin1(objectName));
         b->setGeometry(geometry);
         b->setFont(SansSerifFont());
@@ -30,8 +30,9 @@ GameOverWindow::GameOverWindow(const QString& name, const QString& title, int bu
         return b;
     };
     // Exit is made first and so comes first in the focus order: Enter right away leaves.
-    exit_ = button("Command1", "E&xit", TwipsRect(3720, buttonTopTwips, 975, 375));
-    rematch_ = button("Command2", "&Rematch", TwipsRect(2640, buttonTopTwips, 975, 375));
+    exit_ = button("Command1", QT_TR_NOOP("E&xit"), TwipsRect(3720, buttonTopTwips, 975, 375));
+    rematch_ =
+        button("Command2", QT_TR_NOOP("&Rematch"), TwipsRect(2640, buttonTopTwips, 975, 375));
     setTabOrder(exit_, rematch_);
     exit_->setFocus();
 
@@ -65,15 +66,15 @@ void GameOverWindow::closeEvent(QCloseEvent* event) {
 }
 
 VictoryWindow::VictoryWindow(QWidget* parent)
-    : GameOverWindow(QStringLiteral("Form3"), QStringLiteral("You won!"), 2400, parent) {
-    MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("Congratulations"),
+    : GameOverWindow(QStringLiteral("Form3"), tr("You won!"), 2400, parent) {
+    MakeLabel(this, QStringLiteral("Label3"), tr("Congratulations"),
               TwipsRect(960, 1920, 1575, 495), Qt::black);
-    MakeLabel(this, QStringLiteral("Label4"), QStringLiteral("player"),
-              TwipsRect(2100, 1920, 615, 495), Qt::black);
+    MakeLabel(this, QStringLiteral("Label4"), tr("player"), TwipsRect(2100, 1920, 615, 495),
+              Qt::black);
     winner_ = MakeLabel(this, QStringLiteral("Label5"), QStringLiteral("X"),
                         TwipsRect(2595, 1920, 495, 615), Qt::black);
-    MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("you won!"),
-              TwipsRect(2745, 1920, 735, 375), Qt::black);
+    MakeLabel(this, QStringLiteral("Label1"), tr("you won!"), TwipsRect(2745, 1920, 735, 375),
+              Qt::black);
 }
 
 void VictoryWindow::setWinner(const QString& number) {
@@ -85,10 +86,8 @@ QString VictoryWindow::winner() const {
 }
 
 DefeatWindow::DefeatWindow(QWidget* parent)
-    : GameOverWindow(QStringLiteral("Form4"), QStringLiteral("You lost?  Hahahahahhahaha!"), 2520,
-                     parent) {
-    MakeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("Congratulations!  You are one pathetic loser!"),
+    : GameOverWindow(QStringLiteral("Form4"), tr("You lost?  Hahahahahhahaha!"), 2520, parent) {
+    MakeLabel(this, QStringLiteral("Label1"), tr("Congratulations!  You are one pathetic loser!"),
               TwipsRect(960, 2040, 3255, 375), Qt::black);
 }
 

@@ -1,11 +1,16 @@
 #include "ui/message_box.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include "ui/texts.h"
 
 namespace kestrabay::ui {
 namespace {
+
+QString Tr(const char* source) {
+    return QCoreApplication::translate("Boxes", source);
+}
 
 QMessageBox::Icon ToQt(BoxIcon icon) {
     switch (icon) {
@@ -49,26 +54,26 @@ QMessageBox::StandardButton ExecBox(QWidget* parent, const BoxContent& content) 
 }
 
 BoxContent NetworkHelpBox() {
-    return {QString(), QString::fromLatin1(texts::kNetworkHelp)};
+    return {QString(), Tr(texts::kNetworkHelp)};
 }
 
 BoxContent RulesBox() {
-    return {QStringLiteral("Rules, Regulations, and what have you..."),
-            QString::fromLatin1(texts::kRules), BoxIcon::Question};
+    return {Tr(QT_TRANSLATE_NOOP("Boxes", "Rules, Regulations, and what have you...")),
+            Tr(texts::kRules), BoxIcon::Question};
 }
 
 BoxContent AboutBox() {
-    return {QStringLiteral("What an amazing human being!"), QString::fromLatin1(texts::kAbout),
+    return {Tr(QT_TRANSLATE_NOOP("Boxes", "What an amazing human being!")), Tr(texts::kAbout),
             BoxIcon::Information};
 }
 
 BoxContent DonateBox() {
-    return {QStringLiteral("Monetary support!"), QString::fromLatin1(texts::kDonate),
+    return {Tr(QT_TRANSLATE_NOOP("Boxes", "Monetary support!")), Tr(texts::kDonate),
             BoxIcon::Exclamation};
 }
 
 BoxContent ExitQuestionBox() {
-    return {QStringLiteral("Leaving so soon?"), QString::fromLatin1(texts::kExitQuestion),
+    return {Tr(QT_TRANSLATE_NOOP("Boxes", "Leaving so soon?")), Tr(texts::kExitQuestion),
             BoxIcon::None, true};
 }
 

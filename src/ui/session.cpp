@@ -16,11 +16,14 @@
 namespace kestrabay::ui {
 namespace {
 
-const QString kNoConnection = QStringLiteral("No connection exists");
-const QString kAttempting = QStringLiteral("Attempting to make a connection");
-const QString kWaiting = QStringLiteral("Waiting for a connection");
-const QString kConnectedJoiner = QStringLiteral("Connected!");
-const QString kConnectedHost = QStringLiteral("Connected.");
+// Translated where they are shown: a translator is installed only after these exist.
+constexpr char kNoConnection[] =
+    QT_TRANSLATE_NOOP("kestrabay::ui::Session", "No connection exists");
+constexpr char kAttempting[] =
+    QT_TRANSLATE_NOOP("kestrabay::ui::Session", "Attempting to make a connection");
+constexpr char kWaiting[] = QT_TRANSLATE_NOOP("kestrabay::ui::Session", "Waiting for a connection");
+constexpr char kConnectedJoiner[] = QT_TRANSLATE_NOOP("kestrabay::ui::Session", "Connected!");
+constexpr char kConnectedHost[] = QT_TRANSLATE_NOOP("kestrabay::ui::Session", "Connected.");
 
 }  // namespace
 
@@ -158,9 +161,9 @@ bool Session::parsePort(quint16* port) {
     bool ok = false;
     const uint value = connection_->portBox()->text().trimmed().toUInt(&ok);
     if (!ok || value < 1 || value > 65535) {
-        showBox(connection_, {QStringLiteral("Shiver me Timbers!"),
-                              QStringLiteral("The port must be a whole number from 1 to 65535."),
-                              BoxIcon::Exclamation, false});
+        showBox(connection_,
+                {tr("Shiver me Timbers!"), tr("The port must be a whole number from 1 to 65535."),
+                 BoxIcon::Exclamation, false});
         return false;
     }
     *port = static_cast<quint16>(value);
@@ -170,9 +173,8 @@ bool Session::parsePort(quint16* port) {
 void Session::onConnectClicked() {
     if (connection_->addressBox()->text().isEmpty() || connection_->portBox()->text().isEmpty()) {
         showBox(connection_,
-                {QStringLiteral("Shiver me Timbers!"),
-                 QStringLiteral(
-                     "Please fill in the IP of your friend and the port you want to connect to."),
+                {tr("Shiver me Timbers!"),
+                 tr("Please fill in the IP of your friend and the port you want to connect to."),
                  BoxIcon::Critical, false});
         return;
     }
@@ -193,15 +195,14 @@ void Session::connectTo(const QString& host, quint16 port) {
         RememberConnect(*options_.settings, host, portText);
         connection_->setRecentAddresses(ReadRemembered(*options_.settings).recent);
     }
-    connection_->statusLabel()->setText(kAttempting);
+    connection_->statusLabel()->setText(tr(kAttempting));
     connection_->setControlsEnabled(false);
     link_->connectTo(host, port);
 }
 
 void Session::onListenClicked() {
     if (connection_->portBox()->text().isEmpty()) {
-        showBox(connection_, {QStringLiteral("Good Blimey!"),
-                              QStringLiteral("Please fill in the port you will listen on."),
+        showBox(connection_, {tr("Good Blimey!"), tr("Please fill in the port you will listen on."),
                               BoxIcon::Critical, false});
         return;
     }
@@ -216,16 +217,15 @@ bool Session::listenOn(quint16 port) {
     connection_->portBox()->setText(QString::number(port));
     QString error;
     if (!link_->listen(port, &error)) {
-        showBox(connection_,
-                {QStringLiteral("Good Blimey!"),
-                 QStringLiteral("Cannot listen for a friend: %1  Try another port.").arg(error),
-                 BoxIcon::Exclamation, false});
+        showBox(connection_, {tr("Good Blimey!"),
+                              tr("Cannot listen for a friend: %1  Try another port.").arg(error),
+                              BoxIcon::Exclamation, false});
         return false;
     }
     if (options_.settings) {
         RememberPort(*options_.settings, QString::number(port));
     }
-    connection_->statusLabel()->setText(kWaiting);
+    connection_->statusLabel()->setText(tr(kWaiting));
     connection_->setControlsEnabled(false);
     if (finding_) {
         // The friend needs the address now; the router is asked in the background.
@@ -239,9 +239,9 @@ bool Session::listenOn(quint16 port) {
 
 void Session::onConnectFailed(const QString& reason) {
     returnToIdle();
-    showBox(connection_, {QStringLiteral("Shiver me Timbers!"),
-                          QStringLiteral("No connection could be made.  %1").arg(reason),
-                          BoxIcon::Exclamation, false});
+    showBox(connection_,
+            {tr("Shiver me Timbers!"), tr("No connection could be made.  %1").arg(reason),
+             BoxIcon::Exclamation, false});
 }
 
 void Session::onConnected(bool asHost) {
@@ -251,7 +251,7 @@ void Session::onConnected(bool asHost) {
         // The listen has ended: no more joiners.
         finding_->hostingEnded();
     }
-    connection_->statusLabel()->setText(asHost ? kConnectedHost : kConnectedJoiner);
+    connection_->statusLabel()->setText(tr(asHost ? kConnectedHost : kConnectedJoiner));
     connection_->hide();
     BoardWindow* board = boardForUse();
     board->show();
@@ -275,9 +275,9 @@ void Session::onConnectionLost() {
     if (parent) {
         attention_->call(parent, Sound::Raid);
     }
-    showBox(parent, {QStringLiteral("Abandon ship!"),
-                     QStringLiteral("Your opponent is gone: the connection was lost.  "
-                                    "Set up a new game to play again."),
+    showBox(parent, {tr("Abandon ship!"),
+                     tr("Your opponent is gone: the connection was lost.  "
+                        "Set up a new game to play again."),
                      BoxIcon::Exclamation, false});
     returnToIdle();
 }
@@ -290,7 +290,7 @@ void Session::returnToIdle() {
     closeBoard();
     hideGameOverWindows();
     rematchPending_ = false;
-    connection_->statusLabel()->setText(kNoConnection);
+    connection_->statusLabel()->setText(tr(kNoConnection));
     connection_->setControlsEnabled(true);
     connection_->show();
     connection_->activateWindow();

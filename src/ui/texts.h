@@ -1,9 +1,12 @@
-// The long fixed texts of the message boxes.
+// The long fixed texts of the message boxes, translated where a box shows them.
 #pragma once
+
+#include <QtGlobal>
 
 namespace kestrabay::ui::texts {
 
-inline constexpr char kNetworkHelp[] =
+inline constexpr char kNetworkHelp[] = QT_TRANSLATE_NOOP(
+    "Boxes",
     "You need to establish a network connection before you can play Kestrabay.  The person who "
     "will be hosting the game needs to click the Listen button.  Once they are in listening mode "
     "an opponent may click the Connect button to establish a network connection.  The game will "
@@ -15,10 +18,11 @@ inline constexpr char kNetworkHelp[] =
     "or www.whatismyip.com to see your internet IP address.  Please note that if you are "
     "playing on a LAN those webpage will not work.  You will then need to give that IP address "
     "information to your friend either through e-mail, internet relay chat, or through a "
-    "program such as AIM, ICQ, or MSN Messenger.";
+    "program such as AIM, ICQ, or MSN Messenger.");
 
 // Shown both by the connection window's How to play button and by the board's File menu.
-inline constexpr char kRules[] =
+inline constexpr char kRules[] = QT_TRANSLATE_NOOP(
+    "Boxes",
     "Click the dice in the top right corner when its your turn.  Move anywhere from 0 spaces up "
     "to the amount you rolled.  If you roll the skull you can move the pirate up to 3 spaces to "
     "either steal your opponents coins, block your opponent from going to an island, or block "
@@ -28,21 +32,23 @@ inline constexpr char kRules[] =
     "pirate moves to your space and you have coins in your possession, then the pirate takes "
     "your coins and they are returned to the island(s) where you got them.  If the pirate blocks "
     "the path into an island nobody can move to or from that island until the pirate moves "
-    "first!";
+    "first!");
 
-inline constexpr char kAbout[] =
+inline constexpr char kAbout[] = QT_TRANSLATE_NOOP(
+    "Boxes",
     "Written by Thistlewick.\n\nIf you find bugs please e-mail a description of what went wrong "
-    "to bugs@kestrabay.example.org";
+    "to bugs@kestrabay.example.org");
 
-inline constexpr char kDonate[] =
+inline constexpr char kDonate[] = QT_TRANSLATE_NOOP(
+    "Boxes",
     "Kestrabay is free and will stay free.  If you enjoy it, please think about giving a little "
     "money to medical research.  Scientists are working on better treatments and cures "
     "for cancer, heart disease, Alzheimer's, diabetes and many rare illnesses, and much of that "
     "work is paid for by donations.  To find a place to give, go to www.charitynavigator.org and "
     "search for \"medical research\": you will get a list of rated charities to choose from.  "
-    "Even a small gift makes a difference.  Thank you very much for your support!";
+    "Even a small gift makes a difference.  Thank you very much for your support!");
 
 inline constexpr char kExitQuestion[] =
-    "Thanks for playing Kestrabay!  Are you sure you want to quit?";
+    QT_TRANSLATE_NOOP("Boxes", "Thanks for playing Kestrabay!  Are you sure you want to quit?");
 
 }  // namespace kestrabay::ui::texts
