@@ -472,7 +472,7 @@ void BoardWindow::DrawOwnShip(const match::Match& match) {
     const int local = match.TurnStarted() ? match.LocalPlayer() : 0;
     for (int p = 1; p <= 2; ++p) {
         ImageElement* ship = tokens_[static_cast<std::size_t>(p - 1)];
-        const QString seat = QStringLiteral("Player %1").arg(p);
+        const QString seat = p == 1 ? tr("Player 1") : tr("Player 2");
         ship->setToolTip(p == local ? QStringLiteral("%1 (%2)").arg(seat, tr("your ship")) : seat);
     }
     const bool yourTurn = !match.Over() && (match.DieEnabled() || match.Rolling() ||
