@@ -100,6 +100,20 @@ private slots:
         QVERIFY(!panel->isVisible());
     }
 
+    // The new button comes after the described ones in the Tab order.
+    void findButtonIsLastInTheTabOrder() {
+        auto copy = WithFinding();
+        auto* window = copy->session->connectionWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, QStringList({"Text2", "Text3", "Command1", "Command4", "Command3",
+                                       "cmdFinding", "Text2"}));
+    }
+
     void doubleClickJoinsAListedGame() {
         auto host = std::make_unique<Copy>();
         auto joiner = WithFinding();
