@@ -105,7 +105,8 @@ void BoardController::apply(const match::Effects& effects) {
         board_->timer2()->start();
     }
     board_->render(match_, blinkYellow_);
-    noteChanges();
+    // A rematch puts every coin back: no raid.
+    noteChanges(!effects.turnTimerRestarts);
     if (effects.raidUnsettled) {
         qCWarning(link::lcLink) << "the received state leaves a raid unsettled; taken as it is";
     }
@@ -130,7 +131,7 @@ void BoardController::apply(const match::Effects& effects) {
     }
 }
 
-void BoardController::noteChanges() {
+void BoardController::noteChanges(bool coinSounds) {
     const match::MatchState& now = match_.State();
     bool raided = false;
     bool stored = false;
@@ -144,10 +145,10 @@ void BoardController::noteChanges() {
     shownState_ = now;
     shownDie_ = match_.DieEnabled();
     QPointer<BoardController> self = this;
-    if (raided) {
+    if (raided && coinSounds) {
         emit cue(Sound::Raid);
     }
-    if (stored && self) {
+    if (stored && coinSounds && self) {
         emit cue(Sound::Store);
     }
     if (dieCame && self) {

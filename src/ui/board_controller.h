@@ -62,7 +62,7 @@ private:
     void sendChat();
     void apply(const match::Effects& effects);
     // Sounds and signs for what changed since the last drawing.
-    void noteChanges();
+    void noteChanges(bool coinSounds);
     void markOpponentMove(const match::MatchState& before);
     std::string wireText(const match::Outgoing& out) const;
 
