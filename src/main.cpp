@@ -54,18 +54,22 @@ int main(int argc, char** argv) {
         Print(stderr, QStringLiteral("Try 'kestrabay --help'.\n"));
         return 2;
     }
-    if (line.mode != StartMode::Window) {
-        // Starting a game from the command line comes with the session's support for it.
-        Print(stderr, QStringLiteral("kestrabay: --connect, --listen, --computer and links are "
-                                     "not supported yet; showing the connection window\n"));
+    if (line.computer) {
+        Print(stderr, QStringLiteral("kestrabay: --computer is not supported yet; showing the "
+                                     "connection window\n"));
     }
 
-    kestrabay::ui::Session session;
+    kestrabay::ui::Session session(kestrabay::ui::DesktopSessionOptions());
     // Exit means at once: a roll in its pause or a box still open must not carry on.
     QObject::connect(&session, &kestrabay::ui::Session::exitRequested, &app, [&session] {
         session.stop();
         QCoreApplication::exit(0);
     });
     session.start();
+    if (line.mode == StartMode::Connect) {
+        session.connectTo(line.host, line.port);
+    } else if (line.mode == StartMode::Listen) {
+        session.listenOn(line.port);
+    }
     return QApplication::exec();
 }

@@ -138,7 +138,13 @@ SOUNDS = {"roll": roll, "raid": raid, "store": store, "victory": victory,
           "your_turn": your_turn, "chat": chat}
 
 
+# Qt's sound effect on PulseAudio drops the last tenth of a second or so of every sound (a sound
+# that short is not heard at all): silence at the end carries the sound itself out whole.
+TAIL_SECONDS = 0.25
+
+
 def write(path, samples):
+    samples = list(samples) + [0.0] * round(TAIL_SECONDS * RATE)
     with wave.open(str(path), "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
@@ -165,7 +171,7 @@ def main(argv):
             print(f"{path.name:<14}{seconds:>8.3f}{peak:>11.1f}{rms:>10.1f}")
         return 0
     out = Path(argv[1] if len(argv) > 1 else Path(__file__).resolve().parent.parent
-               / "assets_pending" / "sounds")
+               / "src" / "ui" / "assets" / "sounds")
     out.mkdir(parents=True, exist_ok=True)
     for name, make in SOUNDS.items():
         write(out / f"{name}.wav", make())

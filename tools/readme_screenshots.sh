@@ -1,19 +1,34 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the real program under Xvfb (no window manager, so the
-# pictures show client areas without title bars). Needs xvfb, xdotool and imagemagick.
+# pictures show client areas without title bars). Needs xvfb, xdotool and imagemagick, and root:
+# the copies look for a router and announce their games, so they run in a network namespace of
+# their own, with loopback and a made-up LAN card that leads nowhere.
 #   tools/readme_screenshots.sh [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ -z "${KESTRABAY_SEALED:-}" ]; then
+    exec env KESTRABAY_SEALED=1 unshare --net bash -c '
+        ip link set lo up
+        ip link add lan0 type veth peer name lan1
+        ip addr add 192.168.1.23/24 dev lan0
+        ip addr add fd00:1981::23/64 dev lan0 nodad
+        ip link set lan1 up
+        ip link set lan0 up
+        exec "$0" "$@"' "$0" "$@"
+fi
+# Settings of their own: every run starts as a first start.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
 game="${1:-build}/kestrabay"
 out=docs
 export DISPLAY=:77
 # The windows are found by their English titles, whatever the language of this desktop.
 export LANGUAGE=en
-Xvfb "$DISPLAY" -screen 0 1024x768x24 >/dev/null 2>&1 &
+Xvfb "$DISPLAY" -screen 0 1600x900x24 >/dev/null 2>&1 &
 xvfb=$!
 pids=()
 cleanup() { kill "${pids[@]}" "$xvfb" 2>/dev/null || true; }
-trap cleanup EXIT
+trap 'cleanup; rm -rf "$XDG_CONFIG_HOME"' EXIT
 sleep 1
 
 window() {  # the first visible window whose name matches; waits for it
@@ -44,8 +59,17 @@ grab() {  # window-name file
 "$game" & pids+=($!)
 grab "^     Kestrabay$" connection.png
 
-# 2. A second copy joins: the board, both copies connected.
-click "^     Kestrabay$" 388 92          # Listen... on the first copy (port 1981)
+# 2. Listen... on the first copy (port 1981) opens the finding panel beside it; no router
+#    answers here.
+click "^     Kestrabay$" 388 92
+panel=$(window "^Finding each other$")
+sleep 5                                              # both ways of asking the router time out
+first=$(window "^     Kestrabay$")
+import -window "$first" "$XDG_CONFIG_HOME/first.png"
+import -window "$panel" "$XDG_CONFIG_HOME/panel.png"
+convert "$XDG_CONFIG_HOME/first.png" "$XDG_CONFIG_HOME/panel.png" +append "$out/finding.png"
+
+# 3. A second copy joins: the board, both copies connected.
 "$game" & pids+=($!)
 until [ "$(xdotool search --onlyvisible --name "^     Kestrabay$" | wc -l)" -ge 2 ]; do sleep 0.2; done
 id=$(xdotool search --onlyvisible --name "^     Kestrabay$" | tail -1)
@@ -64,7 +88,7 @@ sleep 1
 import -window "$board" "$out/board.png"
 stop_all
 
-# 3. Victory: a scripted opponent hands over a turn in which all five coins are carried to
+# 4. Victory: a scripted opponent hands over a turn in which all five coins are carried to
 #    space 11, next to Saseno; any roll but the skull reaches home.
 "$game" & pids+=($!)
 click "^     Kestrabay$" 388 92
@@ -85,7 +109,7 @@ done
 grab "You won!" victory.png
 stop_all
 
-# 4. Defeat: the opponent says it has won.
+# 5. Defeat: the opponent says it has won.
 "$game" & pids+=($!)
 click "^     Kestrabay$" 388 92
 python3 tools/fake_peer.py --gap 2 1981 "<LOSER!>" & pids+=($!)

@@ -194,6 +194,13 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
     </message>
 </context>
 <context>
+    <name>kestrabay::ui::Attention</name>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Ton</translation>
+    </message>
+</context>
+<context>
     <name>kestrabay::ui::BoardWindow</name>
     <message>
         <source>written by Thistlewick</source>
@@ -258,6 +265,10 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>your ship</source>
+        <translation>dein Schiff</translation>
     </message>
 </context>
 <context>
@@ -326,6 +337,14 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
         <source>Information on the rules of the game.</source>
         <translation>Die Regeln des Spiels.</translation>
     </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Finden...</translation>
+    </message>
+    <message>
+        <source>Your address to give a friend, and the games waiting on your network</source>
+        <translation>Deine Adresse für deinen Maat und die Spiele, die in deinem Netz vor Anker liegen</translation>
+    </message>
 </context>
 <context>
     <name>kestrabay::ui::DefeatWindow</name>
@@ -336,6 +355,49 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
     <message>
         <source>Congratulations!  You are one pathetic loser!</source>
         <translation>Glückwunsch!  Du elende Landratte!</translation>
+    </message>
+</context>
+<context>
+    <name>kestrabay::ui::FindingPanel</name>
+    <message>
+        <source>Finding each other</source>
+        <translation>Einander finden</translation>
+    </message>
+    <message>
+        <source>Your address, to give a friend:</source>
+        <translation>Deine Adresse für deinen Maat:</translation>
+    </message>
+    <message>
+        <source>Copy &amp;invitation</source>
+        <translation>&amp;Einladung kopieren</translation>
+    </message>
+    <message>
+        <source>Puts a link to this game and the address and port on the clipboard, ready to paste into a message to your friend.</source>
+        <translation>Legt einen Link zu diesem Spiel samt Adresse und Port in die Zwischenablage, bereit für eine Flaschenpost an deinen Maat.</translation>
+    </message>
+    <message>
+        <source>Games waiting on your network:</source>
+        <translation>Spiele vor Anker in deinem Netz:</translation>
+    </message>
+    <message>
+        <source>Double-click a game to join it.</source>
+        <translation>Doppelklick auf ein Spiel, und du heuerst an.</translation>
+    </message>
+    <message>
+        <source>Asking the router to forward port %1...</source>
+        <translation>Frage den Router, ob er Port %1 weiterleitet...</translation>
+    </message>
+    <message>
+        <source>(internet)</source>
+        <translation>(Internet)</translation>
+    </message>
+    <message>
+        <source>No network: only a game on this computer can be joined.</source>
+        <translation>Kein Netz in Sicht: nur ein Spiel auf diesem Rechner ist erreichbar.</translation>
+    </message>
+    <message>
+        <source>The LAN game list is turned off.</source>
+        <translation>Die Liste der LAN-Spiele ist abgeschaltet.</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,13 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
     </message>
 </context>
 <context>
+    <name>kestrabay::ui::Attention</name>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Sonido</translation>
+    </message>
+</context>
+<context>
     <name>kestrabay::ui::BoardWindow</name>
     <message>
         <source>written by Thistlewick</source>
@@ -258,6 +265,10 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>your ship</source>
+        <translation>tu barco</translation>
     </message>
 </context>
 <context>
@@ -326,6 +337,14 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
         <source>Information on the rules of the game.</source>
         <translation>Las reglas del juego.</translation>
     </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Buscar...</translation>
+    </message>
+    <message>
+        <source>Your address to give a friend, and the games waiting on your network</source>
+        <translation>Tu dirección para dársela a un compañero, y las partidas fondeadas en tu red</translation>
+    </message>
 </context>
 <context>
     <name>kestrabay::ui::DefeatWindow</name>
@@ -336,6 +355,49 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
     <message>
         <source>Congratulations!  You are one pathetic loser!</source>
         <translation>¡Bravo!  ¡Menudo marinero de agua dulce!</translation>
+    </message>
+</context>
+<context>
+    <name>kestrabay::ui::FindingPanel</name>
+    <message>
+        <source>Finding each other</source>
+        <translation>Encontrarse</translation>
+    </message>
+    <message>
+        <source>Your address, to give a friend:</source>
+        <translation>Tu dirección, para dársela a un compañero:</translation>
+    </message>
+    <message>
+        <source>Copy &amp;invitation</source>
+        <translation>Copiar &amp;invitación</translation>
+    </message>
+    <message>
+        <source>Puts a link to this game and the address and port on the clipboard, ready to paste into a message to your friend.</source>
+        <translation>Pone en el portapapeles un enlace a esta partida con la dirección y el puerto, listo para enviárselo a tu compañero.</translation>
+    </message>
+    <message>
+        <source>Games waiting on your network:</source>
+        <translation>Partidas fondeadas en tu red:</translation>
+    </message>
+    <message>
+        <source>Double-click a game to join it.</source>
+        <translation>Haz doble clic en una partida para subir a bordo.</translation>
+    </message>
+    <message>
+        <source>Asking the router to forward port %1...</source>
+        <translation>Pidiendo al router que redirija el puerto %1...</translation>
+    </message>
+    <message>
+        <source>(internet)</source>
+        <translation>(internet)</translation>
+    </message>
+    <message>
+        <source>No network: only a game on this computer can be joined.</source>
+        <translation>Ni rastro de red: solo se puede jugar con este ordenador.</translation>
+    </message>
+    <message>
+        <source>The LAN game list is turned off.</source>
+        <translation>La lista de partidas de la red local está apagada.</translation>
     </message>
 </context>
 <context>

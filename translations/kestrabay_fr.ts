@@ -194,6 +194,13 @@ Si tu trouves des bogues, envoie une description de ce qui s&apos;est mal passé
     </message>
 </context>
 <context>
+    <name>kestrabay::ui::Attention</name>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Son</translation>
+    </message>
+</context>
+<context>
     <name>kestrabay::ui::BoardWindow</name>
     <message>
         <source>written by Thistlewick</source>
@@ -258,6 +265,10 @@ Si tu trouves des bogues, envoie une description de ce qui s&apos;est mal passé
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>your ship</source>
+        <translation>ton navire</translation>
     </message>
 </context>
 <context>
@@ -326,6 +337,14 @@ Si tu trouves des bogues, envoie une description de ce qui s&apos;est mal passé
         <source>Information on the rules of the game.</source>
         <translation>Les règles du jeu.</translation>
     </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Trouver...</translation>
+    </message>
+    <message>
+        <source>Your address to give a friend, and the games waiting on your network</source>
+        <translation>Ton adresse à donner à un matelot, et les parties qui mouillent sur ton réseau</translation>
+    </message>
 </context>
 <context>
     <name>kestrabay::ui::DefeatWindow</name>
@@ -336,6 +355,49 @@ Si tu trouves des bogues, envoie une description de ce qui s&apos;est mal passé
     <message>
         <source>Congratulations!  You are one pathetic loser!</source>
         <translation>Bravo !  Tu es un pitoyable marin d&apos;eau douce !</translation>
+    </message>
+</context>
+<context>
+    <name>kestrabay::ui::FindingPanel</name>
+    <message>
+        <source>Finding each other</source>
+        <translation>Se retrouver</translation>
+    </message>
+    <message>
+        <source>Your address, to give a friend:</source>
+        <translation>Ton adresse, à donner à un matelot :</translation>
+    </message>
+    <message>
+        <source>Copy &amp;invitation</source>
+        <translation>Copier l'&amp;invitation</translation>
+    </message>
+    <message>
+        <source>Puts a link to this game and the address and port on the clipboard, ready to paste into a message to your friend.</source>
+        <translation>Met dans le presse-papiers un lien vers cette partie, avec l'adresse et le port, prêt à envoyer à ton matelot.</translation>
+    </message>
+    <message>
+        <source>Games waiting on your network:</source>
+        <translation>Parties au mouillage sur ton réseau :</translation>
+    </message>
+    <message>
+        <source>Double-click a game to join it.</source>
+        <translation>Double-clique sur une partie pour monter à bord.</translation>
+    </message>
+    <message>
+        <source>Asking the router to forward port %1...</source>
+        <translation>On demande au routeur de rediriger le port %1...</translation>
+    </message>
+    <message>
+        <source>(internet)</source>
+        <translation>(internet)</translation>
+    </message>
+    <message>
+        <source>No network: only a game on this computer can be joined.</source>
+        <translation>Pas de réseau en vue : seule une partie sur cet ordinateur est joignable.</translation>
+    </message>
+    <message>
+        <source>The LAN game list is turned off.</source>
+        <translation>La liste des parties du réseau local est coupée.</translation>
     </message>
 </context>
 <context>

@@ -50,10 +50,12 @@ BoardController::BoardController(BoardWindow* board, ControllerOptions options)
     connect(board_, &BoardWindow::chatEntered, this, &BoardController::sendChat);
     connect(board_->timer1(), &QTimer::timeout, this, &BoardController::blink);
     connect(board_->timer2(), &QTimer::timeout, this, &BoardController::turnStart);
+    shownState_ = match_.State();
 }
 
 void BoardController::setState(const match::MatchState& state) {
     match_.SetState(state);
+    shownState_ = state;
     board_->render(match_, blinkYellow_);
 }
 
@@ -103,6 +105,8 @@ void BoardController::apply(const match::Effects& effects) {
         board_->timer2()->start();
     }
     board_->render(match_, blinkYellow_);
+    // A rematch puts every coin back: no raid.
+    noteChanges(!effects.turnTimerRestarts);
     if (effects.raidUnsettled) {
         qCWarning(link::lcLink) << "the received state leaves a raid unsettled; taken as it is";
     }
@@ -127,12 +131,53 @@ void BoardController::apply(const match::Effects& effects) {
     }
 }
 
+void BoardController::noteChanges(bool coinSounds) {
+    const match::MatchState& now = match_.State();
+    bool raided = false;
+    bool stored = false;
+    for (std::size_t i = 0; i < now.coinStates.size(); ++i) {
+        if (shownState_.coinStates[i] == match::CoinState::Carried) {
+            raided = raided || now.coinStates[i] == match::CoinState::OnIsland;
+            stored = stored || now.coinStates[i] == match::CoinState::Stored;
+        }
+    }
+    const bool dieCame = !shownDie_ && match_.DieEnabled();
+    shownState_ = now;
+    shownDie_ = match_.DieEnabled();
+    QPointer<BoardController> self = this;
+    if (raided && coinSounds) {
+        emit cue(Sound::Raid);
+    }
+    if (stored && coinSounds && self) {
+        emit cue(Sound::Store);
+    }
+    if (dieCame && self) {
+        emit turnCame();
+    }
+}
+
+// The token the peer moved in the state just applied, and where it came from. A raid or a
+// blockade moves nothing else, so at most one token has moved.
+void BoardController::markOpponentMove(const match::MatchState& before) {
+    const match::MatchState& now = match_.State();
+    const bool opponentIs1 = match_.LocalPlayer() == 2;
+    const int shipBefore = opponentIs1 ? before.player1Space : before.player2Space;
+    const int shipNow = opponentIs1 ? now.player1Space : now.player2Space;
+    if (now.pirateSpace != before.pirateSpace) {
+        board_->markOpponentMove(std::pair{match::Token::Pirate, int(before.pirateSpace)});
+    } else if (shipNow != shipBefore) {
+        board_->markOpponentMove(std::pair{
+            opponentIs1 ? match::Token::Player1 : match::Token::Player2, shipBefore});
+    }
+}
+
 void BoardController::roll() {
     if (shutDown_ || !match_.DieEnabled()) {
         return;
     }
     apply(match_.BeginRoll(options_.drawRaw()));
     if (!shutDown_ && match_.Rolling()) {
+        emit cue(Sound::Roll);
         pause_.start();
     }
 }
@@ -155,7 +200,12 @@ void BoardController::clickSpace(int space) {
     if (shutDown_ || !match::IsSpace(space)) {
         return;
     }
+    const bool offering = match_.Offering();
     apply(match_.ClickSpace(static_cast<match::SpaceId>(space)));
+    if (!shutDown_ && offering && !match_.Offering()) {
+        // This copy has moved: the opponent's last move is history.
+        board_->markOpponentMove(std::nullopt);
+    }
 }
 
 void BoardController::turnStart() {
@@ -168,6 +218,7 @@ void BoardController::turnStart() {
 
 void BoardController::rematch(match::RematchRole role, bool host) {
     if (!shutDown_) {
+        board_->markOpponentMove(std::nullopt);
         apply(match_.Rematch(role, host));
     }
 }
@@ -205,18 +256,26 @@ void BoardController::applyPeerMessage(const std::string& text) {
         case link::MessageKind::Dice:
             if (const auto face = link::ParseDice(text)) {
                 apply(match_.ApplyDice(*face));
+                if (!shutDown_) {
+                    emit cue(Sound::Roll);
+                }
                 return;
             }
             break;
         case link::MessageKind::Data:
             if (const auto snapshot = link::ParseData(text)) {
+                const match::MatchState before = match_.State();
                 apply(match_.ApplyState(*snapshot));
+                if (!shutDown_) {
+                    markOpponentMove(before);
+                }
                 return;
             }
             break;
         case link::MessageKind::TxtMsg:
             if (const auto line = link::ParseTxtMsg(text)) {
                 board_->appendChatLine(FromWire(*line));
+                emit chatReceived();
                 return;
             }
             break;

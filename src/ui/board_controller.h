@@ -10,6 +10,7 @@
 #include <string>
 
 #include "match/match.h"
+#include "ui/attention.h"
 #include "ui/board_window.h"
 
 namespace kestrabay::ui {
@@ -47,6 +48,12 @@ signals:
     void lost();
     // The peer asked for a rematch in a message that came with more after it.
     void rematchAsked();
+    // The die came to this copy.
+    void turnCame();
+    // The peer sent a chat line.
+    void chatReceived();
+    // Something in the match worth a sound: a roll, a raid, coins stored.
+    void cue(kestrabay::ui::Sound sound);
 
 private:
     void turnStart();
@@ -54,6 +61,9 @@ private:
     void blink();
     void sendChat();
     void apply(const match::Effects& effects);
+    // Sounds and signs for what changed since the last drawing.
+    void noteChanges(bool coinSounds);
+    void markOpponentMove(const match::MatchState& before);
     std::string wireText(const match::Outgoing& out) const;
 
     BoardWindow* board_;
@@ -62,6 +72,9 @@ private:
     QTimer pause_;
     bool blinkYellow_ = true;
     bool shutDown_ = false;
+    // What the last drawing showed, to tell what changed since.
+    match::MatchState shownState_{};
+    bool shownDie_ = false;
 };
 
 }  // namespace kestrabay::ui

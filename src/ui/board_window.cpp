@@ -19,6 +19,7 @@
 #include "ui/connection_window.h"
 #include "ui/elements.h"
 #include "ui/match_texts.h"
+#include "ui/turn_marks.h"
 #include "ui/units.h"
 
 namespace kestrabay::ui {
@@ -114,6 +115,7 @@ BoardWindow::BoardWindow(BoardTimings timings, ShowBoxFn showBox, QWidget* paren
     BuildCoins(surface);
     BuildPanel(surface);
     BuildMenu();
+    turnMarks_ = new TurnMarks(surface);
     // The client area is fixed, so the window is too, menu bar included.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
@@ -372,6 +374,7 @@ void BoardWindow::render(const match::Match& match, bool blinkYellow) {
     for (QWidget* marker : startMarkers_) {
         marker->setVisible(!match.TurnStarted());
     }
+    DrawOwnShip(match);
 }
 
 void BoardWindow::renderOffer(const match::Match& match, bool blinkYellow) {
@@ -387,6 +390,7 @@ void BoardWindow::renderOffer(const match::Match& match, bool blinkYellow) {
         }
         spaces_[s]->setEnabled(offered);
     }
+    DrawOfferMarks(match, blinkYellow);
 }
 
 void BoardWindow::PlaceToken(match::Token token, int space) {
@@ -459,6 +463,59 @@ void BoardWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     QMainWindow::closeEvent(event);
+}
+
+// ---- signs of whose turn it is ----
+
+void BoardWindow::DrawOwnShip(const match::Match& match) {
+    // Until the first turn a board may not know its seat yet: the layout's tooltips stand.
+    const int local = match.TurnStarted() ? match.LocalPlayer() : 0;
+    for (int p = 1; p <= 2; ++p) {
+        ImageElement* ship = tokens_[static_cast<std::size_t>(p - 1)];
+        const QString seat = p == 1 ? tr("Player 1") : tr("Player 2");
+        ship->setToolTip(p == local ? QStringLiteral("%1 (%2)").arg(seat, tr("your ship")) : seat);
+    }
+    const bool yourTurn = !match.Over() && (match.DieEnabled() || match.Rolling() ||
+                                            match.Offering());
+    const auto own = match.LocalPlayer() == 1 ? match::Token::Player1 : match::Token::Player2;
+    turnMarks_->setOwnShip(yourTurn ? std::optional<QRect>(tokenImage(own)->geometry())
+                                    : std::nullopt);
+    DrawLastMove();
+}
+
+void BoardWindow::markOpponentMove(std::optional<std::pair<match::Token, int>> from) {
+    opponentFrom_ = from;
+    DrawLastMove();
+}
+
+void BoardWindow::DrawLastMove() {
+    std::optional<QLine> trail;
+    if (opponentFrom_) {
+        const QRect to = tokenImage(opponentFrom_->first)->geometry();
+        if (const std::optional<Point> at =
+                TokenPosition(opponentFrom_->first, opponentFrom_->second)) {
+            trail = QLine(QRect(ToPixels(*at), to.size()).center(), to.center());
+        }
+    }
+    turnMarks_->setLastMove(trail);
+}
+
+void BoardWindow::DrawOfferMarks(const match::Match& match, bool blinkYellow) {
+    std::vector<TurnMarks::Offer> offer;
+    for (int s = 1; s <= match::kSpaceCount; ++s) {
+        if (!match.IsOffered(static_cast<match::SpaceId>(s))) {
+            continue;
+        }
+        TurnMarks::Offer o;
+        if (ovals_[s]) {
+            o.oval = ovals_[s]->geometry();
+        } else {
+            o.cross[0] = crosses_[s][0]->line();
+            o.cross[1] = crosses_[s][1]->line();
+        }
+        offer.push_back(o);
+    }
+    turnMarks_->setOffer(std::move(offer), blinkYellow);
 }
 
 }  // namespace kestrabay::ui

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <optional>
 
 #include "match/match.h"
 #include "ui/message_box.h"
@@ -20,6 +21,7 @@ namespace kestrabay::ui {
 class ImageElement;
 class LineElement;
 class ShapeElement;
+class TurnMarks;
 
 struct BoardTimings {
     int turnStartMs = 5000;  // Timer2: the first turn after a load or a rematch
@@ -58,6 +60,10 @@ public:
     ImageElement* spaceArea(int space) const;                   // L1..L19
     ImageElement* tokenImage(match::Token token) const;
     ImageElement* die() const { return die_; }  // rollit
+    TurnMarks* turnMarks() const { return turnMarks_; }
+
+    // The opponent's last move: `token` came from space `from`; nothing clears the mark.
+    void markOpponentMove(std::optional<std::pair<match::Token, int>> from);
 
 signals:
     void dieClicked();
@@ -80,6 +86,10 @@ private:
     void PlaceToken(match::Token token, int space);
     void DrawCoinMarks(const match::CoinMarks& marks);
     void SetDie(bool enabled, bool yourTurn);
+    // The signs over the chart: this copy's ship, the offered spaces in wide strokes.
+    void DrawOwnShip(const match::Match& match);
+    void DrawOfferMarks(const match::Match& match, bool blinkYellow);
+    void DrawLastMove();
 
     ShowBoxFn showBox_;
     bool centred_ = false;
@@ -107,6 +117,8 @@ private:
     QPlainTextEdit* transcript_ = nullptr;
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;
+    TurnMarks* turnMarks_ = nullptr;
+    std::optional<std::pair<match::Token, int>> opponentFrom_;
 };
 
 }  // namespace kestrabay::ui

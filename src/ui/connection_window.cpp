@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QStringListModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
@@ -118,6 +121,53 @@ void ConnectionWindow::setControlsEnabled(bool enabled) {
                        static_cast<QWidget*>(address_), static_cast<QWidget*>(port_)}) {
         w->setEnabled(enabled);
     }
+}
+
+QPushButton* ConnectionWindow::addFindingButton() {
+    if (!finding_) {
+        finding_ = MakeButton(this, QStringLiteral("cmdFinding"), tr("&Find..."),
+                              TwipsRect(3795, 4080, 825, 375),
+                              tr("Your address to give a friend, and the games waiting on your "
+                                 "network"));
+        // Last in the Tab order: after Exit and whatever else was put after it.
+        QWidget* last = address_->previousInFocusChain();
+        while (last != address_ && (last == finding_ || !(last->focusPolicy() & Qt::TabFocus))) {
+            last = last->previousInFocusChain();
+        }
+        setTabOrder(last, finding_);
+        finding_->show();
+    }
+    return finding_;
+}
+
+void ConnectionWindow::setRecentAddresses(const QStringList& addresses) {
+    // The box takes 15 characters; longer hosts come in through links and the command line.
+    QStringList fitting;
+    for (const QString& a : addresses) {
+        if (a.size() <= address_->maxLength()) {
+            fitting << a;
+        }
+    }
+    auto* completer = address_->completer();
+    if (!completer) {
+        completer = new QCompleter(this);
+        completer->setObjectName(QStringLiteral("recentAddresses"));
+        completer->setModel(new QStringListModel(completer));
+        completer->setCompletionMode(QCompleter::PopupCompletion);
+        address_->setCompleter(completer);
+        address_->installEventFilter(this);
+    }
+    static_cast<QStringListModel*>(completer->model())->setStringList(fitting);
+}
+
+bool ConnectionWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == address_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && address_->completer()) {
+        address_->completer()->setCompletionPrefix(QString());
+        address_->completer()->complete();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ConnectionWindow::SelectAddress() {

@@ -27,6 +27,14 @@ public:
     // Connect, Listen and the two boxes go together while an attempt is under way.
     void setControlsEnabled(bool enabled);
 
+    // The button that opens the finding panel, in the free room beside How to play, after the
+    // described buttons in the Tab order.
+    QPushButton* addFindingButton();
+    QPushButton* findingButton() const { return finding_; }
+    // Addresses connected to before, offered below the address box as it is typed into (and
+    // all of them with the Down key).
+    void setRecentAddresses(const QStringList& addresses);
+
 signals:
     void connectClicked();
     void listenClicked();
@@ -35,6 +43,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -48,6 +57,7 @@ private:
     QPushButton* connect_ = nullptr;
     QPushButton* listen_ = nullptr;
     QLabel* status_ = nullptr;
+    QPushButton* finding_ = nullptr;
     bool centred_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 #include "link/messages.h"
@@ -10,6 +11,7 @@
 #include "ui/board_controller.h"
 #include "ui/connection_window.h"
 #include "ui/game_over_windows.h"
+#include "ui/remembered.h"
 
 namespace kestrabay::ui {
 namespace {
@@ -25,12 +27,36 @@ constexpr char kConnectedHost[] = QT_TRANSLATE_NOOP("kestrabay::ui::Session", "C
 
 }  // namespace
 
+SessionOptions DesktopSessionOptions() {
+    SessionOptions options;
+    options.settings = std::make_shared<QSettings>(QStringLiteral("Kestrabay"),
+                                                   QStringLiteral("Kestrabay"));
+    options.sounds = std::make_shared<EffectSoundPlayer>();
+    options.finding = FindingOptions{};
+    return options;
+}
+
 Session::Session(SessionOptions options, QObject* parent)
     : QObject(parent), options_(std::move(options)), link_(new link::PeerLink(this)) {
     link_->setConnectTimeout(options_.connectTimeoutMs);
     link_->setHostLookup(options_.hostLookup);
     generator_.seed(options_.seed != 0 ? options_.seed : std::random_device{}());
     connection_ = new ConnectionWindow(options_.showBox);
+    bool soundOn = true;
+    if (options_.settings) {
+        const Remembered remembered = ReadRemembered(*options_.settings);
+        connection_->addressBox()->setText(remembered.address);
+        connection_->portBox()->setText(remembered.port);
+        connection_->setRecentAddresses(remembered.recent);
+        soundOn = remembered.soundOn;
+    }
+    attention_ = new Attention(options_.sounds, options_.alert, soundOn, this);
+    connect(attention_, &Attention::soundOnChanged, this, [this](bool on) {
+        if (options_.settings) {
+            RememberSound(*options_.settings, on);
+        }
+    });
+    setUpFinding();
     connect(connection_, &ConnectionWindow::connectClicked, this, &Session::onConnectClicked);
     connect(connection_, &ConnectionWindow::listenClicked, this, &Session::onListenClicked);
     connect(connection_, &ConnectionWindow::exitRequested, this, &Session::exitRequested);
@@ -47,6 +73,8 @@ Session::Session(SessionOptions options, QObject* parent)
 
 Session::~Session() {
     link_->reset();
+    // Its port mapper removes a mapping still in place on the way out.
+    delete finding_;
     delete board_;
     delete victory_;
     delete defeat_;
@@ -59,6 +87,9 @@ void Session::start() {
 
 void Session::stop() {
     link_->reset();
+    if (finding_) {
+        finding_->hostingEnded();
+    }
     if (controller_) {
         controller_->shutDown();
     }
@@ -96,6 +127,7 @@ BoardWindow* Session::boardForUse() {
         connect(controller_, &BoardController::lost, this, &Session::onLost);
         connect(controller_, &BoardController::rematchAsked, this, &Session::onRematchWithinBoard);
         connect(board_, &BoardWindow::exitRequested, this, &Session::exitRequested);
+        wireAttention();
     }
     return board_;
 }
@@ -150,9 +182,22 @@ void Session::onConnectClicked() {
     if (!parsePort(&port)) {
         return;
     }
+    connectTo(connection_->addressBox()->text().trimmed(), port);
+}
+
+void Session::connectTo(const QString& host, quint16 port) {
+    const QString portText = QString::number(port);
+    if (host.size() <= connection_->addressBox()->maxLength()) {
+        connection_->addressBox()->setText(host);
+    }
+    connection_->portBox()->setText(portText);
+    if (options_.settings) {
+        RememberConnect(*options_.settings, host, portText);
+        connection_->setRecentAddresses(ReadRemembered(*options_.settings).recent);
+    }
     connection_->statusLabel()->setText(tr(kAttempting));
     connection_->setControlsEnabled(false);
-    link_->connectTo(connection_->addressBox()->text().trimmed(), port);
+    link_->connectTo(host, port);
 }
 
 void Session::onListenClicked() {
@@ -165,15 +210,31 @@ void Session::onListenClicked() {
     if (!parsePort(&port)) {
         return;
     }
+    listenOn(port);
+}
+
+bool Session::listenOn(quint16 port) {
+    connection_->portBox()->setText(QString::number(port));
     QString error;
     if (!link_->listen(port, &error)) {
         showBox(connection_, {tr("Good Blimey!"),
                               tr("Cannot listen for a friend: %1  Try another port.").arg(error),
                               BoxIcon::Exclamation, false});
-        return;
+        return false;
+    }
+    if (options_.settings) {
+        RememberPort(*options_.settings, QString::number(port));
     }
     connection_->statusLabel()->setText(tr(kWaiting));
     connection_->setControlsEnabled(false);
+    if (finding_) {
+        // The friend needs the address now; the router is asked in the background.
+        finding_->hostingStarted(port);
+        if (connection_->isVisible()) {
+            finding_->show();
+        }
+    }
+    return true;
 }
 
 void Session::onConnectFailed(const QString& reason) {
@@ -186,6 +247,10 @@ void Session::onConnectFailed(const QString& reason) {
 void Session::onConnected(bool asHost) {
     host_ = asHost;
     rematchPending_ = false;
+    if (finding_) {
+        // The listen has ended: no more joiners.
+        finding_->hostingEnded();
+    }
     connection_->statusLabel()->setText(tr(asHost ? kConnectedHost : kConnectedJoiner));
     connection_->hide();
     BoardWindow* board = boardForUse();
@@ -207,6 +272,9 @@ void Session::onConnectionLost() {
     if (controller_) {
         controller_->shutDown();
     }
+    if (parent) {
+        attention_->call(parent, Sound::Raid);
+    }
     showBox(parent, {tr("Abandon ship!"),
                      tr("Your opponent is gone: the connection was lost.  "
                         "Set up a new game to play again."),
@@ -216,6 +284,9 @@ void Session::onConnectionLost() {
 
 void Session::returnToIdle() {
     link_->reset();
+    if (finding_) {
+        finding_->hostingEnded();
+    }
     closeBoard();
     hideGameOverWindows();
     rematchPending_ = false;
@@ -263,23 +334,29 @@ void Session::onRematchWithinBoard() {
 
 void Session::onWon(int winner) {
     rematchPending_ = false;
+    const bool behind = board_ && !board_->isActiveWindow();
     closeBoard();
     VictoryWindow* window = ensureVictoryWindow();
     window->setWinner(QString::number(winner));
     window->show();
     window->raise();
     window->activateWindow();
+    if (!attention_->call(behind, window, Sound::Victory)) {
+        attention_->play(Sound::Victory);
+    }
     // The board's next use finds it hidden in its starting state, as after any match.
     boardForUse();
 }
 
 void Session::onLost() {
     rematchPending_ = false;
+    const bool behind = board_ && !board_->isActiveWindow();
     closeBoard();
     DefeatWindow* window = ensureDefeatWindow();
     window->show();
     window->raise();
     window->activateWindow();
+    attention_->call(behind, window, Sound::Raid);
 }
 
 void Session::onRematchClicked(QWidget* gameOverWindow) {
@@ -324,6 +401,49 @@ DefeatWindow* Session::ensureDefeatWindow() {
         wireGameOverWindow(defeat_);
     }
     return defeat_;
+}
+
+// ---- finding each other, and the player's attention ----
+
+void Session::setUpFinding() {
+    if (!options_.finding) {
+        return;
+    }
+    finding_ = new FindingPanel(*options_.finding);
+    finding_->dockBeside(connection_);
+    bool ok = false;
+    const uint port = connection_->portBox()->text().toUInt(&ok);
+    if (ok && port >= 1 && port <= 65535) {
+        finding_->setPort(quint16(port));
+    }
+    connect(connection_->portBox(), &QLineEdit::textChanged, finding_, [this](const QString& t) {
+        bool valid = false;
+        const uint value = t.trimmed().toUInt(&valid);
+        if (valid && value >= 1 && value <= 65535) {
+            finding_->setPort(quint16(value));
+        }
+    });
+    connect(connection_->addFindingButton(), &QPushButton::clicked, finding_, [this] {
+        finding_->setVisible(!finding_->isVisible());
+    });
+    connect(finding_, &FindingPanel::gameChosen, this, [this](const net::LanGame& game) {
+        // Only while nothing else is under way, as with the Connect button.
+        if (connection_->connectButton()->isEnabled()) {
+            connectTo(game.address.isNull() ? game.host : game.address.toString(), game.port);
+        }
+    });
+}
+
+void Session::wireAttention() {
+    if (auto* file = board_->findChild<QMenu*>(QStringLiteral("mnuFile"))) {
+        attention_->addMenuItem(file);
+    }
+    QPointer<BoardWindow> board = board_;
+    connect(controller_, &BoardController::turnCame, this,
+            [this, board] { attention_->call(board, Sound::YourTurn); });
+    connect(controller_, &BoardController::chatReceived, this,
+            [this, board] { attention_->call(board, Sound::Chat); });
+    connect(controller_, &BoardController::cue, attention_, &Attention::play);
 }
 
 }  // namespace kestrabay::ui

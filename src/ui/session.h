@@ -4,15 +4,20 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSettings>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "link/peer_link.h"
+#include "ui/attention.h"
 #include "ui/board_controller.h"
 #include "ui/board_window.h"
 #include "ui/connection_window.h"
+#include "ui/finding_panel.h"
 #include "ui/game_over_windows.h"
 #include "ui/message_box.h"
 
@@ -26,7 +31,17 @@ struct SessionOptions {
     ShowBoxFn showBox = ExecBox;
     int connectTimeoutMs = 10000;
     link::HostLookup hostLookup;  // empty: the system's
+    // Where the last address and port, the recent addresses and the sound choice are kept;
+    // null: nothing is read or kept.
+    std::shared_ptr<QSettings> settings;
+    std::shared_ptr<SoundPlayer> sounds;  // null: silent
+    AlertFn alert = SystemAlert;
+    // The finding panel with the LAN list, the announcement and port mapping; unset: none.
+    std::optional<FindingOptions> finding;
 };
+
+// What the program itself runs with: the user's settings, the sounds, the finding panel.
+SessionOptions DesktopSessionOptions();
 
 class Session : public QObject {
     Q_OBJECT
@@ -39,6 +54,12 @@ public:
     // The program ends: nothing more is sent and no handler goes on, whatever was under way.
     void stop();
 
+    // Joins the copy at host:port, as the Connect button does; the host may be any name or
+    // address, however long.
+    void connectTo(const QString& host, quint16 port);
+    // Hosts on the port, as the Listen button does. False (after its box) when that fails.
+    bool listenOn(quint16 port);
+
     ConnectionWindow* connectionWindow() const { return connection_; }
     BoardWindow* board() const { return board_; }
     BoardController* controller() const { return controller_; }
@@ -46,6 +67,8 @@ public:
     DefeatWindow* defeatWindow() const { return defeat_; }
     link::PeerLink* peerLink() const { return link_; }
     const SessionOptions& options() const { return options_; }
+    Attention* attention() const { return attention_; }
+    FindingPanel* findingPanel() const { return finding_; }
 
     // A fresh raw die draw, 1..8.
     int drawRaw();
@@ -84,8 +107,13 @@ private:
     VictoryWindow* ensureVictoryWindow();
     DefeatWindow* ensureDefeatWindow();
 
+    void setUpFinding();
+    void wireAttention();
+
     SessionOptions options_;
     link::PeerLink* link_ = nullptr;
+    Attention* attention_ = nullptr;
+    QPointer<FindingPanel> finding_;
     QPointer<ConnectionWindow> connection_;
     QPointer<BoardWindow> board_;
     QPointer<BoardController> controller_;

@@ -17,6 +17,7 @@
 
 #include "match/match.h"
 #include "ui/board_window.h"
+#include "ui/turn_marks.h"
 #include "ui/connection_window.h"
 #include "ui/elements.h"
 #include "window_test_support.h"
@@ -310,6 +311,8 @@ void BoardWindowTest::moveRepaintsOnlyWhatChanges() {
     match::Match m = Offering(1, 12);  // Saseno and 11
     board.render(m, true);
     QCoreApplication::processEvents();
+    // The wide marks of the offer and the ring of the ship whose turn ends go too.
+    const QRegion marks = board.turnMarks()->area();
     board.centralWidget()->installEventFilter(&recorder);
     m.ClickSpace(12);  // stays on Saseno
     board.render(m, true);
@@ -318,8 +321,9 @@ void BoardWindowTest::moveRepaintsOnlyWhatChanges() {
     const QRect saseno = board.spaceArea(12)->geometry();
     const QRegion outlines = QRegion(board.findChild<QWidget*>("Pos12a")->geometry()) +
                              board.findChild<QWidget*>("Pos12b")->geometry() +
-                             board.findChild<QWidget*>("Pos11")->geometry();
-    // Over the island only its cross is painted; the status line above changes too.
+                             board.findChild<QWidget*>("Pos11")->geometry() + marks;
+    // Over the island only its cross and the marks are painted; the status line above changes
+    // too.
     QCOMPARE(recorder.painted.intersected(saseno), outlines.intersected(saseno));
 }
 

@@ -1,0 +1,164 @@
+#include "ui/turn_marks.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace kestrabay::ui {
+namespace {
+
+constexpr int kStroke = 3;      // the coloured stroke
+constexpr int kHalo = 5;        // black beneath it, so it shows on sea, rock and token alike
+constexpr int kIslandRing = 15;  // radius of the ring around an offered island's cross
+constexpr int kShipMargin = 3;
+
+QRect ShipRing(const QRect& ship) {
+    return ship.adjusted(-kShipMargin, -kShipMargin, kShipMargin, kShipMargin);
+}
+
+QRect MoveBounds(const QLine& move) {
+    return QRect(move.p1(), move.p2()).normalized().adjusted(-12, -12, 12, 12);
+}
+
+}  // namespace
+
+TurnMarks::TurnMarks(QWidget* surface) : QWidget(surface) {
+    setObjectName(QStringLiteral("TurnMarks"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(surface->rect());
+    raise();
+}
+
+QRect TurnMarks::Bounds(const Offer& offer) {
+    QRect r = offer.oval;
+    for (const auto& line : offer.cross) {
+        if (line) {
+            const QPoint c = (line->p1() + line->p2()) / 2;
+            r |= QRect(c, c).adjusted(-kIslandRing, -kIslandRing, kIslandRing, kIslandRing);
+            r |= QRect(line->p1(), line->p2()).normalized();
+        }
+    }
+    return r.adjusted(-kHalo, -kHalo, kHalo, kHalo);
+}
+
+QRegion TurnMarks::area() const {
+    QRegion r;
+    for (const Offer& o : offer_) {
+        r += Bounds(o);
+    }
+    if (ship_) {
+        r += ShipRing(*ship_).adjusted(-kHalo, -kHalo, kHalo, kHalo);
+    }
+    if (move_) {
+        r += MoveBounds(*move_);
+    }
+    return r;
+}
+
+void TurnMarks::setOffer(std::vector<Offer> offer, bool yellow) {
+    QRegion dirty;
+    for (const Offer& o : offer_) {
+        dirty += Bounds(o);
+    }
+    for (const Offer& o : offer) {
+        dirty += Bounds(o);
+    }
+    offer_ = std::move(offer);
+    yellow_ = yellow;
+    if (!dirty.isEmpty()) {
+        update(dirty);
+    }
+}
+
+void TurnMarks::setOwnShip(std::optional<QRect> ship) {
+    if (ship == ship_) {
+        return;
+    }
+    if (ship_) {
+        update(ShipRing(*ship_).adjusted(-kHalo, -kHalo, kHalo, kHalo));
+    }
+    ship_ = ship;
+    if (ship_) {
+        update(ShipRing(*ship_).adjusted(-kHalo, -kHalo, kHalo, kHalo));
+    }
+}
+
+void TurnMarks::setLastMove(std::optional<QLine> move) {
+    if (move == move_) {
+        return;
+    }
+    if (move_) {
+        update(MoveBounds(*move_));
+    }
+    move_ = move;
+    if (move_) {
+        update(MoveBounds(*move_));
+    }
+}
+
+void TurnMarks::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The opponent's trail lies beneath the ring and the targets.
+    DrawLastMove(painter);
+    DrawOwnShip(painter);
+    DrawOffer(painter);
+}
+
+void TurnMarks::DrawOffer(QPainter& painter) const {
+    if (offer_.empty()) {
+        return;
+    }
+    QPainterPath path;
+    for (const Offer& o : offer_) {
+        if (!o.oval.isNull()) {
+            path.addEllipse(QRectF(o.oval).adjusted(1, 1, -1, -1));
+        }
+        for (const auto& line : o.cross) {
+            if (line) {
+                path.moveTo(line->p1());
+                path.lineTo(line->p2());
+            }
+        }
+        if (o.cross[0]) {
+            const QPointF c = QLineF(*o.cross[0]).center();
+            path.addEllipse(c, kIslandRing, kIslandRing);
+        }
+    }
+    painter.strokePath(path, QPen(Qt::black, kHalo, Qt::SolidLine, Qt::FlatCap));
+    // Yellow is solid; red comes in dashes with the black between them.
+    QPen pen(yellow_ ? QColor(Qt::yellow) : QColor(Qt::red), kStroke,
+             yellow_ ? Qt::SolidLine : Qt::DashLine, Qt::FlatCap);
+    painter.strokePath(path, pen);
+}
+
+void TurnMarks::DrawOwnShip(QPainter& painter) const {
+    if (!ship_) {
+        return;
+    }
+    const QRectF ring = QRectF(ShipRing(*ship_));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 4));
+    painter.drawRoundedRect(ring, 6, 6);
+    painter.setPen(QPen(Qt::white, 2));
+    painter.drawRoundedRect(ring, 6, 6);
+}
+
+void TurnMarks::DrawLastMove(QPainter& painter) const {
+    if (!move_) {
+        return;
+    }
+    // A dotted trail from a hollow ring where the token stood.
+    const QLineF trail(*move_);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(trail);
+    painter.setPen(QPen(Qt::white, 2, Qt::DotLine, Qt::RoundCap));
+    painter.drawLine(trail);
+    painter.setPen(QPen(Qt::black, 4));
+    painter.drawEllipse(trail.p1(), 8, 8);
+    painter.setPen(QPen(Qt::white, 2));
+    painter.drawEllipse(trail.p1(), 8, 8);
+}
+
+}  // namespace kestrabay::ui

@@ -1,0 +1,57 @@
+// Signs drawn over the chart, above the tokens, that tell whose turn it is at a glance: a ring
+// around this copy's ship while it is yours to move, where the opponent's last move came from,
+// and the offered spaces in wide strokes (solid yellow; red in dashes over black, so that the
+// two phases differ in pattern as well as in colour).
+#pragma once
+
+#include <QLine>
+#include <QRect>
+#include <QRegion>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+namespace kestrabay::ui {
+
+class TurnMarks : public QWidget {
+    Q_OBJECT
+public:
+    // Covers `surface` and lets every click through.
+    explicit TurnMarks(QWidget* surface);
+
+    struct Offer {
+        QRect oval;                    // a water space
+        std::optional<QLine> cross[2];  // an island
+    };
+    void setOffer(std::vector<Offer> offer, bool yellow);
+    // The ship to ring (its image's rectangle); nothing: no ring.
+    void setOwnShip(std::optional<QRect> ship);
+    // From the centre of where the moved token stood to the centre of where it stands.
+    void setLastMove(std::optional<QLine> move);
+
+    bool offerYellow() const { return yellow_; }
+    const std::vector<Offer>& offer() const { return offer_; }
+    std::optional<QRect> ownShip() const { return ship_; }
+    std::optional<QLine> lastMove() const { return move_; }
+
+    // The area an offered space's marks cover, for repainting.
+    static QRect Bounds(const Offer& offer);
+    // Everything the marks now cover.
+    QRegion area() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void DrawOffer(class QPainter& painter) const;
+    void DrawOwnShip(class QPainter& painter) const;
+    void DrawLastMove(class QPainter& painter) const;
+
+    std::vector<Offer> offer_;
+    bool yellow_ = true;
+    std::optional<QRect> ship_;
+    std::optional<QLine> move_;
+};
+
+}  // namespace kestrabay::ui

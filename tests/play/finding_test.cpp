@@ -1,0 +1,188 @@
+// Finding each other from the windows: the panel's addresses and invitation, listening that
+// does not wait for a router, joining a listed game, starts from the command line, and what is
+// remembered for the next run. Everything stays on loopback: the LAN list is off and the
+// "router" is a closed loopback port.
+#include <QClipboard>
+#include <QCompleter>
+#include <QListWidget>
+#include <QStringListModel>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include "net/own_addresses.h"
+#include "play_fixture.h"
+#include "ui/finding_panel.h"
+
+using namespace play;
+using kestrabay::net::InterfaceInfo;
+using kestrabay::net::LanGame;
+using kestrabay::net::MappingResult;
+using kestrabay::net::MappingStatus;
+using kestrabay::ui::FindingOptions;
+using kestrabay::ui::FindingPanel;
+using kestrabay::ui::SessionOptions;
+
+namespace {
+
+quint16 ClosedPort() {
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return server.serverPort();
+}
+
+// A machine with a LAN address of each kind beside loopback and a link-local one.
+QList<InterfaceInfo> Machine() {
+    return {{"lo", true, true, {QHostAddress("127.0.0.1"), QHostAddress("::1")}},
+            {"eth0",
+             true,
+             false,
+             {QHostAddress("192.168.1.5"), QHostAddress("fe80::1"), QHostAddress("fd00::5")}}};
+}
+
+FindingOptions Finding() {
+    FindingOptions o;
+    o.lan = false;
+    o.mappingTarget.upnpRootUrl =
+        QStringLiteral("http://127.0.0.1:%1/rootDesc.xml").arg(ClosedPort());
+    o.mappingTarget.natpmpGateway = QHostAddress::LocalHost;
+    o.mappingTarget.timeoutMs = 300;
+    o.interfaces = Machine;
+    return o;
+}
+
+std::unique_ptr<Copy> WithFinding(std::shared_ptr<QSettings> settings = {}) {
+    return std::make_unique<Copy>(0, false, [settings](SessionOptions& o) {
+        o.finding = Finding();
+        o.settings = settings;
+    });
+}
+
+}  // namespace
+
+class FindingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void listenShowsAddressesAtOnceAndTheRoutersAnswerLater() {
+        auto host = WithFinding();
+        auto joiner = std::make_unique<Copy>();
+        FindingPanel* panel = host->session->findingPanel();
+        auto* window = host->session->connectionWindow();
+        QVERIFY(panel && !panel->isVisible());
+        QCOMPARE(window->findingButton()->geometry(), QRect(253, 272, 55, 25));
+
+        const quint16 port = FreePort();
+        window->portBox()->setText(QString::number(port));
+        QTest::mouseClick(window->listenButton(), Qt::LeftButton);
+        // No wait for the router: the listen stands and the panel is up.
+        QCOMPARE(window->statusLabel()->text(), QStringLiteral("Waiting for a connection"));
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->addresses(),
+                 (QList<QHostAddress>{QHostAddress("192.168.1.5"), QHostAddress("fd00::5")}));
+        QCOMPARE(panel->addressLabel()->text(),
+                 QStringLiteral("192.168.1.5:%1\n[fd00::5]:%1").arg(port));
+
+        QTest::mouseClick(panel->copyButton(), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 kestrabay::net::InvitationText(QHostAddress("192.168.1.5"), port));
+
+        MappingResult none;
+        none.status = MappingStatus::NoRouter;
+        none.localPort = port;
+        QTRY_COMPARE(panel->mappingLabel()->text(), kestrabay::net::MappingText(none));
+
+        // The friend comes in: the listen is over, and so are the mapping and its line.
+        auto* join = joiner->session->connectionWindow();
+        join->addressBox()->setText("127.0.0.1");
+        join->portBox()->setText(QString::number(port));
+        QTest::mouseClick(join->connectButton(), Qt::LeftButton);
+        QTRY_VERIFY(host->board() && host->board()->isVisible());
+        QVERIFY(panel->mappingLabel()->text().isEmpty());
+        QVERIFY(!panel->isVisible());
+    }
+
+    // The new button comes after the described ones in the Tab order.
+    void findButtonIsLastInTheTabOrder() {
+        auto copy = WithFinding();
+        auto* window = copy->session->connectionWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, QStringList({"Text2", "Text3", "Command1", "Command4", "Command3",
+                                       "cmdFinding", "Text2"}));
+    }
+
+    void doubleClickJoinsAListedGame() {
+        auto host = std::make_unique<Copy>();
+        auto joiner = WithFinding();
+        const quint16 port = FreePort();
+        QVERIFY(host->session->listenOn(port));
+
+        FindingPanel* panel = joiner->session->findingPanel();
+        QTest::mouseClick(joiner->session->connectionWindow()->findingButton(), Qt::LeftButton);
+        QVERIFY(panel->isVisible());
+        panel->showGames({{"Elsewhere", "far.local", QHostAddress("127.0.0.1"), ClosedPort()},
+                          {"Anne", "anne.local", QHostAddress("127.0.0.1"), port}});
+        QListWidget* list = panel->gameList();
+        QCOMPARE(list->count(), 2);
+        const QRect row = list->visualItemRect(list->item(1));
+        // A double-click as the mouse makes it: a click, then the second press.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        QTRY_VERIFY(joiner->board() && joiner->board()->isVisible());
+        QCOMPARE(joiner->local(), 2);
+        QTRY_VERIFY(host->board() && host->board()->isVisible());
+    }
+
+    // As --listen PORT and --connect HOST:PORT start them; a host longer than the address box
+    // takes still connects, and the box keeps what fits.
+    void commandLineStarts() {
+        Copy host;
+        Copy joiner;
+        const quint16 port = FreePort();
+        QVERIFY(host.session->listenOn(port));
+        QCOMPARE(host.session->connectionWindow()->statusLabel()->text(),
+                 QStringLiteral("Waiting for a connection"));
+        const QString longLoopback = "0000:0000:0000:0000:0000:0000:0000:0001";
+        joiner.session->connectTo(longLoopback, port);
+        QTRY_VERIFY(joiner.board() && joiner.board()->isVisible());
+        QTRY_VERIFY(host.board() && host.board()->isVisible());
+        auto* window = joiner.session->connectionWindow();
+        QCOMPARE(window->addressBox()->text(), QStringLiteral("0.0.0.0"));
+        QCOMPARE(window->addressBox()->maxLength(), 15);
+        QCOMPARE(window->portBox()->text(), QString::number(port));
+    }
+
+    void addressAndPortSurviveARestart() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("kestrabay.conf");
+        auto settings = [&] { return std::make_shared<QSettings>(file, QSettings::IniFormat); };
+        const quint16 port = FreePort();
+        {
+            Copy first(0, false, [&](SessionOptions& o) { o.settings = settings(); });
+            auto* window = first.session->connectionWindow();
+            QCOMPARE(window->addressBox()->text(), QStringLiteral("0.0.0.0"));
+            QCOMPARE(window->portBox()->text(), QStringLiteral("1981"));
+            window->addressBox()->setText("127.0.0.1");
+            window->portBox()->setText(QString::number(port));
+            QTest::mouseClick(window->connectButton(), Qt::LeftButton);
+            // Nobody listens there; what was typed is kept anyway.
+            QTRY_VERIFY(window->connectButton()->isEnabled());
+        }
+        Copy second(0, false, [&](SessionOptions& o) { o.settings = settings(); });
+        auto* window = second.session->connectionWindow();
+        QCOMPARE(window->addressBox()->text(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(window->portBox()->text(), QString::number(port));
+        QCompleter* recent = window->addressBox()->completer();
+        QVERIFY(recent);
+        QCOMPARE(static_cast<QStringListModel*>(recent->model())->stringList(),
+                 QStringList{"127.0.0.1"});
+        // The box looks as it did.
+        QCOMPARE(window->addressBox()->geometry(), QRect(304, 8, 121, 19));
+    }
+};
+
+QTEST_MAIN(FindingTest)
+#include "finding_test.moc"

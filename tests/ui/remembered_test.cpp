@@ -1,0 +1,66 @@
+// What is kept between runs, read back from a settings file of the test's own.
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ui/remembered.h"
+
+using namespace kestrabay::ui;
+
+class RememberedTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        settings_ = std::make_unique<QSettings>(dir_->filePath("k.conf"), QSettings::IniFormat);
+    }
+
+    void firstStartShowsTheLayoutDefaults() {
+        const Remembered r = ReadRemembered(*settings_);
+        QCOMPARE(r.address, QStringLiteral("0.0.0.0"));
+        QCOMPARE(r.port, QStringLiteral("1981"));
+        QVERIFY(r.recent.isEmpty());
+        QVERIFY(r.soundOn);
+    }
+
+    void unreadableValuesFallBack_data() {
+        QTest::addColumn<QVariant>("port");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("zero") << QVariant("0") << "1981";
+        QTest::newRow("too big") << QVariant("65536") << "1981";
+        QTest::newRow("words") << QVariant("harbour") << "1981";
+        QTest::newRow("list") << QVariant(QStringList{"1", "2"}) << "1981";
+        QTest::newRow("good") << QVariant("2000") << "2000";
+    }
+    void unreadableValuesFallBack() {
+        QFETCH(QVariant, port);
+        QFETCH(QString, expected);
+        settings_->setValue(kPortKey, port);
+        QCOMPARE(ReadRemembered(*settings_).port, expected);
+    }
+
+    // The newest first, each once, no more than the few offered.
+    void recentAddressesMoveToTheFrontAndAreCapped() {
+        for (int i = 0; i < kRecentCount + 3; ++i) {
+            RememberConnect(*settings_, QStringLiteral("10.0.0.%1").arg(i), "1981");
+        }
+        RememberConnect(*settings_, "10.0.0.5", "2000");
+        const Remembered r = ReadRemembered(*settings_);
+        QCOMPARE(r.recent.size(), kRecentCount);
+        QCOMPARE(r.recent.first(), QStringLiteral("10.0.0.5"));
+        QCOMPARE(r.recent.count("10.0.0.5"), 1);
+        QCOMPARE(r.recent[1], QStringLiteral("10.0.0.%1").arg(kRecentCount + 2));
+        QCOMPARE(r.address, QStringLiteral("10.0.0.5"));
+        QCOMPARE(r.port, QStringLiteral("2000"));
+
+        // Another run reads the file again.
+        QSettings again(dir_->filePath("k.conf"), QSettings::IniFormat);
+        QCOMPARE(ReadRemembered(again).recent, r.recent);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<QSettings> settings_;
+};
+
+QTEST_GUILESS_MAIN(RememberedTest)
+#include "remembered_test.moc"
