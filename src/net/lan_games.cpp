@@ -315,7 +315,8 @@ void GameBrowser::clear() {
 
 QList<LanGame> GameBrowser::games() const {
     QList<LanGame> result;
-    for (const auto& [key, game] : found_) {
+    for (const auto& entry : found_) {
+        const LanGame& game = entry.second;
         auto same = std::find_if(result.begin(), result.end(),
                                  [&](const LanGame& g) { return g.name == game.name; });
         if (same == result.end()) {
