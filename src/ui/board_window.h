@@ -76,6 +76,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The client area with everything on it (board_window_build.cpp).
+    QWidget* BuildSurface();
     void BuildChart(QWidget* surface);
     void BuildCoins(QWidget* surface);
     void BuildPanel(QWidget* surface);
