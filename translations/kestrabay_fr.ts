@@ -194,6 +194,29 @@ Si tu trouves des bogues, envoie une description de ce qui s&apos;est mal passé
     </message>
 </context>
 <context>
+    <name>kestrabay::seat::ComputerPlayer</name>
+    <message>
+        <source>Ahoy, matey!  Hoist yer sails, the booty won&apos;t wait.</source>
+        <translation>Ohé, moussaillon !  Hisse les voiles, le butin n&apos;attendra pas.</translation>
+    </message>
+    <message>
+        <source>Har har!  Yer coins be back on their island, landlubber!</source>
+        <translation>Har har !  Tes pièces sont retournées sur leur île, marin d&apos;eau douce !</translation>
+    </message>
+    <message>
+        <source>Blast ye, ye barnacle!  Me coins!</source>
+        <translation>Mille sabords, espèce de bernacle !  Mes pièces !</translation>
+    </message>
+    <message>
+        <source>Heave ho, the last coin comes home!  The booty be mine!</source>
+        <translation>Oh hisse, la dernière pièce rentre au port !  Le butin est à moi !</translation>
+    </message>
+    <message>
+        <source>Less jawin&apos;, more sailin&apos;!</source>
+        <translation>Moins de palabres, plus de voile !</translation>
+    </message>
+</context>
+<context>
     <name>kestrabay::ui::Attention</name>
     <message>
         <source>&amp;Sound</source>
@@ -272,6 +295,53 @@ Si tu trouves des bogues, envoie une description de ce qui s&apos;est mal passé
     </message>
 </context>
 <context>
+    <name>kestrabay::ui::ComputerDialog</name>
+    <message>
+        <source>Play the computer</source>
+        <translation>Jouer contre la machine</translation>
+    </message>
+    <message>
+        <source>How fierce a captain?</source>
+        <translation>Capitaine de quelle trempe ?</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Who rolls first?</source>
+        <translation>Qui lance le dé en premier ?</translation>
+    </message>
+    <message>
+        <source>&amp;Me</source>
+        <translation>&amp;Moi</translation>
+    </message>
+    <message>
+        <source>&amp;The computer</source>
+        <translation>&amp;La machine</translation>
+    </message>
+    <message>
+        <source>The &amp;die decides</source>
+        <translation>Le &amp;dé décide</translation>
+    </message>
+    <message>
+        <source>&amp;Set sail!</source>
+        <translation>&amp;En mer !</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>kestrabay::ui::ConnectionWindow</name>
     <message>
         <source>IP of your friend:</source>
@@ -345,6 +415,14 @@ Si tu trouves des bogues, envoie une description de ce qui s&apos;est mal passé
         <source>Your address to give a friend, and the games waiting on your network</source>
         <translation>Ton adresse à donner à un matelot, et les parties qui mouillent sur ton réseau</translation>
     </message>
+    <message>
+        <source>C&amp;omputer...</source>
+        <translation>&amp;Machine...</translation>
+    </message>
+    <message>
+        <source>No friend at hand?  Play against the computer.</source>
+        <translation>Pas d&apos;ami sous la main ?  Jouez contre la machine.</translation>
+    </message>
 </context>
 <context>
     <name>kestrabay::ui::DefeatWindow</name>
@@ -369,11 +447,11 @@ Si tu trouves des bogues, envoie une description de ce qui s&apos;est mal passé
     </message>
     <message>
         <source>Copy &amp;invitation</source>
-        <translation>Copier l'&amp;invitation</translation>
+        <translation>Copier l&apos;&amp;invitation</translation>
     </message>
     <message>
         <source>Puts a link to this game and the address and port on the clipboard, ready to paste into a message to your friend.</source>
-        <translation>Met dans le presse-papiers un lien vers cette partie, avec l'adresse et le port, prêt à envoyer à ton matelot.</translation>
+        <translation>Met dans le presse-papiers un lien vers cette partie, avec l&apos;adresse et le port, prêt à envoyer à ton matelot.</translation>
     </message>
     <message>
         <source>Games waiting on your network:</source>
