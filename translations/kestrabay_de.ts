@@ -270,6 +270,62 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
         <source>your ship</source>
         <translation>dein Schiff</translation>
     </message>
+    <message>
+        <source>Die</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>Chat message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>Type a line for your opponent and press Enter to send it.</source>
+        <translation>Schreib deinem Gegner eine Zeile und drück die Eingabetaste, dann fliegt sie rüber.</translation>
+    </message>
+    <message>
+        <source>Chat transcript</source>
+        <translation>Bordbuch der Nachrichten</translation>
+    </message>
+    <message>
+        <source>Every line you and your opponent wrote in this match.</source>
+        <translation>Jede Zeile, die du und dein Gegner in dieser Partie geschrieben habt.</translation>
+    </message>
+    <message>
+        <source>%1, island, space %2</source>
+        <translation>%1, Insel, Feld %2</translation>
+    </message>
+    <message>
+        <source>Sea, space %1</source>
+        <translation>Offene See, Feld %1</translation>
+    </message>
+    <message>
+        <source>Your turn: press Space, Enter or Ctrl+R to roll.</source>
+        <translation>Du bist dran: Leertaste, Eingabetaste oder Strg+R, und die Würfel rollen.</translation>
+    </message>
+    <message>
+        <source>Not your turn: the die cannot be rolled now.</source>
+        <translation>Nicht dein Zug: Finger weg von den Würfeln.</translation>
+    </message>
+    <message>
+        <source>Player 1&apos;s ship is here.</source>
+        <translation>Hier liegt das Schiff von Spieler 1.</translation>
+    </message>
+    <message>
+        <source>Player 2&apos;s ship is here.</source>
+        <translation>Hier liegt das Schiff von Spieler 2.</translation>
+    </message>
+    <message>
+        <source>The pirate is here.</source>
+        <translation>Hier lauert der Pirat.</translation>
+    </message>
+    <message>
+        <source>Offered: press Space or Enter to move here.</source>
+        <translation>Erreichbar: Leertaste oder Eingabetaste, und du segelst hierher.</translation>
+    </message>
+    <message>
+        <source>Not offered now.</source>
+        <translation>Jetzt außer Reichweite.</translation>
+    </message>
 </context>
 <context>
     <name>kestrabay::ui::ConnectionWindow</name>
@@ -345,6 +401,10 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
         <source>Your address to give a friend, and the games waiting on your network</source>
         <translation>Deine Adresse für deinen Maat und die Spiele, die in deinem Netz vor Anker liegen</translation>
     </message>
+    <message>
+        <source>Connection status</source>
+        <translation>Stand der Verbindung</translation>
+    </message>
 </context>
 <context>
     <name>kestrabay::ui::DefeatWindow</name>
@@ -399,6 +459,10 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
         <source>The LAN game list is turned off.</source>
         <translation>Die Liste der LAN-Spiele ist abgeschaltet.</translation>
     </message>
+    <message>
+        <source>Double-click a game, or press Enter on it, to join it.</source>
+        <translation>Doppelklick auf ein Spiel oder Eingabetaste, und du heuerst an.</translation>
+    </message>
 </context>
 <context>
     <name>kestrabay::ui::GameOverWindow</name>
@@ -409,6 +473,14 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
     <message>
         <source>&amp;Rematch</source>
         <translation>&amp;Revanche</translation>
+    </message>
+    <message>
+        <source>Leave Kestrabay.</source>
+        <translation>Kestrabay verlassen.</translation>
+    </message>
+    <message>
+        <source>Play again with the same opponent; whoever asks starts as player 1.</source>
+        <translation>Noch eine Runde gegen denselben Gegner; wer fragt, segelt als Spieler 1 los.</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,62 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
         <source>your ship</source>
         <translation>tu barco</translation>
     </message>
+    <message>
+        <source>Die</source>
+        <translation>Dado</translation>
+    </message>
+    <message>
+        <source>Chat message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Type a line for your opponent and press Enter to send it.</source>
+        <translation>Escribe una línea a tu rival y pulsa Intro para mandársela.</translation>
+    </message>
+    <message>
+        <source>Chat transcript</source>
+        <translation>Cuaderno de mensajes</translation>
+    </message>
+    <message>
+        <source>Every line you and your opponent wrote in this match.</source>
+        <translation>Cada línea que tú y tu rival habéis escrito en esta partida.</translation>
+    </message>
+    <message>
+        <source>%1, island, space %2</source>
+        <translation>%1, isla, casilla %2</translation>
+    </message>
+    <message>
+        <source>Sea, space %1</source>
+        <translation>Mar abierto, casilla %1</translation>
+    </message>
+    <message>
+        <source>Your turn: press Space, Enter or Ctrl+R to roll.</source>
+        <translation>Te toca, grumete: Espacio, Intro o Ctrl+R para echar los dados.</translation>
+    </message>
+    <message>
+        <source>Not your turn: the die cannot be rolled now.</source>
+        <translation>No es tu turno: quietas las manos, nada de dados.</translation>
+    </message>
+    <message>
+        <source>Player 1&apos;s ship is here.</source>
+        <translation>Aquí fondea el barco del jugador 1.</translation>
+    </message>
+    <message>
+        <source>Player 2&apos;s ship is here.</source>
+        <translation>Aquí fondea el barco del jugador 2.</translation>
+    </message>
+    <message>
+        <source>The pirate is here.</source>
+        <translation>Aquí acecha el pirata.</translation>
+    </message>
+    <message>
+        <source>Offered: press Space or Enter to move here.</source>
+        <translation>A tu alcance: Espacio o Intro para poner rumbo aquí.</translation>
+    </message>
+    <message>
+        <source>Not offered now.</source>
+        <translation>Fuera de alcance por ahora.</translation>
+    </message>
 </context>
 <context>
     <name>kestrabay::ui::ConnectionWindow</name>
@@ -345,6 +401,10 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
         <source>Your address to give a friend, and the games waiting on your network</source>
         <translation>Tu dirección para dársela a un compañero, y las partidas fondeadas en tu red</translation>
     </message>
+    <message>
+        <source>Connection status</source>
+        <translation>Estado de la conexión</translation>
+    </message>
 </context>
 <context>
     <name>kestrabay::ui::DefeatWindow</name>
@@ -399,6 +459,10 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
         <source>The LAN game list is turned off.</source>
         <translation>La lista de partidas de la red local está apagada.</translation>
     </message>
+    <message>
+        <source>Double-click a game, or press Enter on it, to join it.</source>
+        <translation>Haz doble clic en una partida, o pulsa Intro, para subir a bordo.</translation>
+    </message>
 </context>
 <context>
     <name>kestrabay::ui::GameOverWindow</name>
@@ -409,6 +473,14 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
     <message>
         <source>&amp;Rematch</source>
         <translation>&amp;Revancha</translation>
+    </message>
+    <message>
+        <source>Leave Kestrabay.</source>
+        <translation>Abandonar Kestrabay.</translation>
+    </message>
+    <message>
+        <source>Play again with the same opponent; whoever asks starts as player 1.</source>
+        <translation>Otra partida contra el mismo rival; quien la pide zarpa como jugador 1.</translation>
     </message>
 </context>
 <context>

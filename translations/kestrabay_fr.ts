@@ -270,6 +270,62 @@ Si tu trouves des bogues, envoie une description de ce qui s&apos;est mal passé
         <source>your ship</source>
         <translation>ton navire</translation>
     </message>
+    <message>
+        <source>Die</source>
+        <translation>Dé</translation>
+    </message>
+    <message>
+        <source>Chat message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Type a line for your opponent and press Enter to send it.</source>
+        <translation>Écris une ligne à ton adversaire et appuie sur Entrée pour la lui envoyer.</translation>
+    </message>
+    <message>
+        <source>Chat transcript</source>
+        <translation>Journal des messages</translation>
+    </message>
+    <message>
+        <source>Every line you and your opponent wrote in this match.</source>
+        <translation>Chaque ligne que toi et ton adversaire avez écrite dans cette partie.</translation>
+    </message>
+    <message>
+        <source>%1, island, space %2</source>
+        <translation>%1, île, case %2</translation>
+    </message>
+    <message>
+        <source>Sea, space %1</source>
+        <translation>Haute mer, case %1</translation>
+    </message>
+    <message>
+        <source>Your turn: press Space, Enter or Ctrl+R to roll.</source>
+        <translation>À toi, moussaillon : Espace, Entrée ou Ctrl+R pour lancer les dés.</translation>
+    </message>
+    <message>
+        <source>Not your turn: the die cannot be rolled now.</source>
+        <translation>Ce n&apos;est pas ton tour : pas touche aux dés.</translation>
+    </message>
+    <message>
+        <source>Player 1&apos;s ship is here.</source>
+        <translation>Le navire du joueur 1 mouille ici.</translation>
+    </message>
+    <message>
+        <source>Player 2&apos;s ship is here.</source>
+        <translation>Le navire du joueur 2 mouille ici.</translation>
+    </message>
+    <message>
+        <source>The pirate is here.</source>
+        <translation>Le pirate rôde ici.</translation>
+    </message>
+    <message>
+        <source>Offered: press Space or Enter to move here.</source>
+        <translation>À portée : Espace ou Entrée pour y mettre le cap.</translation>
+    </message>
+    <message>
+        <source>Not offered now.</source>
+        <translation>Hors de portée pour l&apos;instant.</translation>
+    </message>
 </context>
 <context>
     <name>kestrabay::ui::ConnectionWindow</name>
@@ -345,6 +401,10 @@ Si tu trouves des bogues, envoie une description de ce qui s&apos;est mal passé
         <source>Your address to give a friend, and the games waiting on your network</source>
         <translation>Ton adresse à donner à un matelot, et les parties qui mouillent sur ton réseau</translation>
     </message>
+    <message>
+        <source>Connection status</source>
+        <translation>État de la connexion</translation>
+    </message>
 </context>
 <context>
     <name>kestrabay::ui::DefeatWindow</name>
@@ -369,11 +429,11 @@ Si tu trouves des bogues, envoie une description de ce qui s&apos;est mal passé
     </message>
     <message>
         <source>Copy &amp;invitation</source>
-        <translation>Copier l'&amp;invitation</translation>
+        <translation>Copier l&apos;&amp;invitation</translation>
     </message>
     <message>
         <source>Puts a link to this game and the address and port on the clipboard, ready to paste into a message to your friend.</source>
-        <translation>Met dans le presse-papiers un lien vers cette partie, avec l'adresse et le port, prêt à envoyer à ton matelot.</translation>
+        <translation>Met dans le presse-papiers un lien vers cette partie, avec l&apos;adresse et le port, prêt à envoyer à ton matelot.</translation>
     </message>
     <message>
         <source>Games waiting on your network:</source>
@@ -399,6 +459,10 @@ Si tu trouves des bogues, envoie une description de ce qui s&apos;est mal passé
         <source>The LAN game list is turned off.</source>
         <translation>La liste des parties du réseau local est coupée.</translation>
     </message>
+    <message>
+        <source>Double-click a game, or press Enter on it, to join it.</source>
+        <translation>Double-clique sur une partie, ou appuie sur Entrée, pour monter à bord.</translation>
+    </message>
 </context>
 <context>
     <name>kestrabay::ui::GameOverWindow</name>
@@ -409,6 +473,14 @@ Si tu trouves des bogues, envoie une description de ce qui s&apos;est mal passé
     <message>
         <source>&amp;Rematch</source>
         <translation>&amp;Revanche</translation>
+    </message>
+    <message>
+        <source>Leave Kestrabay.</source>
+        <translation>Quitter Kestrabay.</translation>
+    </message>
+    <message>
+        <source>Play again with the same opponent; whoever asks starts as player 1.</source>
+        <translation>Rejouer contre le même adversaire ; qui le demande part en joueur 1.</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "ui/accessibility.h"
 #include "ui/board_layout.h"
 #include "ui/connection_window.h"
 #include "ui/elements.h"
@@ -31,11 +32,13 @@ BoardWindow::BoardWindow(BoardTimings timings, ShowBoxFn showBox, QWidget* paren
     setWindowTitle(QString(9, u' ') + QStringLiteral("Kestrabay") + QString(90, u' ') +
                    tr("written by Thistlewick"));
     setWindowIcon(ProgramIcon());
+    InstallAccessibility();
 
     QWidget* surface = BuildSurface();
     setCentralWidget(surface);
     BuildMenu();
     turnMarks_ = new TurnMarks(surface);
+    SetUpKeyboard();
     // The client area is fixed, so the window is too, menu bar included.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
@@ -91,10 +94,18 @@ void BoardWindow::render(const match::Match& match, bool blinkYellow) {
         marker->setVisible(!match.TurnStarted());
     }
     DrawOwnShip(match);
+    Describe(match);
+    if (!match.Rolling() && !match.Offering()) {
+        keyboardRoll_ = false;
+    }
 }
 
 void BoardWindow::renderOffer(const match::Match& match, bool blinkYellow) {
     const QColor lit = blinkYellow ? kYellow : kRed;
+    const bool offering = match.Offering();
+    if (!offering) {
+        FollowOffer(match, offering);
+    }
     for (int s = 1; s <= match::kSpaceCount; ++s) {
         const bool offered = match.IsOffered(static_cast<match::SpaceId>(s));
         const QColor colour = offered ? lit : QColor(Qt::black);
@@ -105,6 +116,9 @@ void BoardWindow::renderOffer(const match::Match& match, bool blinkYellow) {
             crosses_[s][1]->setColour(colour);
         }
         spaces_[s]->setEnabled(offered);
+    }
+    if (offering) {
+        FollowOffer(match, offering);
     }
     DrawOfferMarks(match, blinkYellow);
 }
@@ -190,6 +204,7 @@ void BoardWindow::DrawOwnShip(const match::Match& match) {
         ImageElement* ship = tokens_[static_cast<std::size_t>(p - 1)];
         const QString seat = p == 1 ? tr("Player 1") : tr("Player 2");
         ship->setToolTip(p == local ? QStringLiteral("%1 (%2)").arg(seat, tr("your ship")) : seat);
+        ship->setAccessibleName(ship->toolTip());
     }
     const bool yourTurn = !match.Over() && (match.DieEnabled() || match.Rolling() ||
                                             match.Offering());

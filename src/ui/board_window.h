@@ -14,6 +14,7 @@
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QShortcut;
 class QTimer;
 
 namespace kestrabay::ui {
@@ -61,6 +62,8 @@ public:
     ImageElement* tokenImage(match::Token token) const;
     ImageElement* die() const { return die_; }  // rollit
     TurnMarks* turnMarks() const { return turnMarks_; }
+    // Ctrl+R: rolls the die when it is this copy's to roll, wherever the focus is.
+    QShortcut* rollShortcut() const { return rollShortcut_; }
 
     // The opponent's last move: `token` came from space `from`; nothing clears the mark.
     void markOpponentMove(std::optional<std::pair<match::Token, int>> from);
@@ -72,6 +75,7 @@ signals:
     void exitRequested();  // File > Exit (or the close box) answered Yes
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -92,6 +96,16 @@ private:
     void DrawOwnShip(const match::Match& match);
     void DrawOfferMarks(const match::Match& match, bool blinkYellow);
     void DrawLastMove();
+
+    // Playing by keyboard (board_window_keys.cpp): the die and the offered spaces take the
+    // focus after the chat boxes, a roll by key hands the focus to the offered spaces, and the
+    // focused one is framed. Names and descriptions for assistive tools.
+    void SetUpKeyboard();
+    void RollByKey();
+    void FollowOffer(const match::Match& match, bool offering);
+    void StepOffer(int from, int key);
+    void ShowFocusFrame();
+    void Describe(const match::Match& match);
 
     ShowBoxFn showBox_;
     bool centred_ = false;
@@ -121,6 +135,9 @@ private:
     QTimer* timer2_ = nullptr;
     TurnMarks* turnMarks_ = nullptr;
     std::optional<std::pair<match::Token, int>> opponentFrom_;
+    QShortcut* rollShortcut_ = nullptr;
+    bool keyboardRoll_ = false;  // the roll under way was asked for by key
+    bool offerShown_ = false;
 };
 
 }  // namespace kestrabay::ui

@@ -22,8 +22,45 @@ namespace {
 using match::kCoinIslandCount;
 using match::kCoinIslands;
 
-// The chart is the background of the client area; the white band below it holds the coin
-// displays and the chat.
+// The band below the chart is white with black ink, as laid out. Under a dark theme it takes
+// the theme's window and text colours instead, so that it does not glare beside the theme's
+// chat boxes; the chart keeps its own colours.
+struct BandColours {
+    QColor paper;
+    QColor ink;
+};
+
+BandColours BandColoursFor(const QPalette& palette) {
+    const QColor window = palette.color(QPalette::Window);
+    if (window.lightness() >= 128) {
+        return {Qt::white, Qt::black};
+    }
+    return {window, palette.color(QPalette::WindowText)};
+}
+
+// The band's texts, its separating line and the rings around its coins, in the band's ink.
+void InkBand(QWidget* surface) {
+    const QColor ink = BandColoursFor(surface->palette()).ink;
+    for (QObject* child : surface->children()) {
+        const QString name = child->objectName();
+        if (auto* label = qobject_cast<QLabel*>(child);
+            label && (name == QLatin1String("Label1") || name == QLatin1String("Label9") ||
+                      name == QLatin1String("Label10"))) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, ink);
+            label->setPalette(palette);
+        } else if (auto* line = qobject_cast<LineElement*>(child);
+                   line && name == QLatin1String("Line21")) {
+            line->setColour(ink);
+        } else if (auto* shape = qobject_cast<ShapeElement*>(child);
+                   shape && shape->kind() == ShapeElement::Kind::Circle) {
+            shape->setColour(ink);  // the rings around the band's coins
+        }
+    }
+}
+
+// The chart is the background of the client area; the band below it holds the coin displays
+// and the chat.
 class BoardSurface : public QWidget {
 public:
     explicit BoardSurface(QWidget* parent) : QWidget(parent), board_(LoadPicture("board")) {
@@ -34,7 +71,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        painter.fillRect(event->rect(), Qt::white);
+        painter.fillRect(event->rect(), BandColoursFor(palette()).paper);
         if (!board_->isNull()) {
             painter.drawPixmap(QPoint(0, 0),
                                board_->pixmap(board_->naturalSize(), devicePixelRatio()));
@@ -42,6 +79,10 @@ protected:
     }
 
     bool event(QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange) {
+            InkBand(this);
+            update();
+        }
         // Tokens and coin markers let clicks through to the spaces beneath them, so their
         // tooltips arrive here: show the one of the topmost element under the mouse.
         if (event->type() == QEvent::ToolTip) {
@@ -85,6 +126,7 @@ ImageElement* MakeCoin(QWidget* parent, const QString& name, QRect geometry, int
     auto* coin =
         LetClicksThrough(new ImageElement(parent, name, geometry, ImageElement::Fit::Stretch));
     coin->setToolTip(IslandName(island));
+    coin->setAccessibleName(IslandName(island));
     return coin;
 }
 
@@ -209,7 +251,9 @@ void BoardWindow::BuildCoins(QWidget* surface) {
               TwipsRect(1680, 7800, 975, 375), Qt::black, SansSerifFont(), topLeft, true);
     MakeLabel(surface, QStringLiteral("Label9"), tr("Coins in your possession"),
               TwipsRect(1680, 8640, 975, 375), Qt::black, SansSerifFont(), topLeft, true);
+    InkBand(surface);
 }
+
 
 void BoardWindow::BuildPanel(QWidget* surface) {
     // Tokens above the chart, the pirate on top; like the coins they let clicks through.
@@ -233,6 +277,7 @@ void BoardWindow::BuildPanel(QWidget* surface) {
             new ImageElement(surface, QString::fromLatin1(tokens[t].name), tokens[t].geometry,
                              tokens[t].fit, LoadPicture(QString::fromLatin1(tokens[t].picture))));
         tokens_[t]->setToolTip(tr(tokens[t].tooltip));
+        tokens_[t]->setAccessibleName(tokens_[t]->toolTip());
     }
 
     startMarkers_ = {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -137,6 +138,27 @@ void ImageElement::paintEvent(QPaintEvent*) {
     const QSize size = fit_ == Fit::Stretch ? this->size() : picture_->naturalSize();
     QPainter painter(this);
     painter.drawPixmap(QPoint(0, 0), picture_->pixmap(size, devicePixelRatio()));
+}
+
+void ImageElement::click() {
+    if (isEnabled()) {
+        emit clicked();
+    }
+}
+
+void ImageElement::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!event->isAutoRepeat()) {
+                click();
+            }
+            event->accept();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
 }
 
 void ImageElement::mousePressEvent(QMouseEvent* event) {

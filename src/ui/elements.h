@@ -79,11 +79,16 @@ public:
     // Copies the picture of a stock image.
     void setPicture(const ImageElement& from) { setPicture(from.picture()); }
 
+    // What a click does, for the keyboard and for assistive tools: nothing while disabled.
+    void click();
+
 signals:
     void clicked();
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Space and Enter click an image that has the keyboard focus.
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
