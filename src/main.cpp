@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "app/command_line.h"
-#include "ui/screen_fit.h"
 #include "ui/session.h"
 #include "ui/translations.h"
 
@@ -36,8 +35,6 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    // A screen too small for the board draws every window smaller.
-    kestrabay::ui::FitWindowsToScreen(argc, argv);
     QApplication app(argc, argv);
     kestrabay::ui::InstallTranslations();
     QApplication::setApplicationName(QStringLiteral("Kestrabay"));

@@ -1,11 +1,13 @@
 #include "ui/board_window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 
 #include "ui/accessibility.h"
@@ -13,6 +15,7 @@
 #include "ui/connection_window.h"
 #include "ui/elements.h"
 #include "ui/match_texts.h"
+#include "ui/screen_fit.h"
 #include "ui/turn_marks.h"
 #include "ui/units.h"
 
@@ -35,6 +38,12 @@ BoardWindow::BoardWindow(BoardTimings timings, ShowBoxFn showBox, QWidget* paren
     InstallAccessibility();
 
     QWidget* surface = BuildSurface();
+    // Where the screen is too small for the window, the board is laid out smaller.
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    scale_ = screen ? BoardScale(screen->availableGeometry().size()) : 1.0;
+    if (scale_ < 1.0) {
+        ScaleSurface(surface, scale_);
+    }
     setCentralWidget(surface);
     BuildMenu();
     turnMarks_ = new TurnMarks(surface);
@@ -125,7 +134,7 @@ void BoardWindow::renderOffer(const match::Match& match, bool blinkYellow) {
 
 void BoardWindow::PlaceToken(match::Token token, int space) {
     if (const std::optional<Point> at = TokenPosition(token, space)) {
-        tokenImage(token)->move(ToPixels(*at));
+        tokenImage(token)->move(Scaled(ToPixels(*at), scale_));
     }
 }
 
@@ -225,7 +234,7 @@ void BoardWindow::DrawLastMove() {
         const QRect to = tokenImage(opponentFrom_->first)->geometry();
         if (const std::optional<Point> at =
                 TokenPosition(opponentFrom_->first, opponentFrom_->second)) {
-            trail = QLine(QRect(ToPixels(*at), to.size()).center(), to.center());
+            trail = QLine(QRect(Scaled(ToPixels(*at), scale_), to.size()).center(), to.center());
         }
     }
     turnMarks_->setLastMove(trail);

@@ -62,6 +62,8 @@ public:
     ImageElement* tokenImage(match::Token token) const;
     ImageElement* die() const { return die_; }  // rollit
     TurnMarks* turnMarks() const { return turnMarks_; }
+    // The board's layout is drawn this much smaller on a small screen (1: as laid out).
+    double scale() const { return scale_; }
     // Ctrl+R: rolls the die when it is this copy's to roll, wherever the focus is.
     QShortcut* rollShortcut() const { return rollShortcut_; }
 
@@ -109,6 +111,7 @@ private:
 
     ShowBoxFn showBox_;
     bool centred_ = false;
+    double scale_ = 1.0;  // below 1 on a screen too small for the board
 
     std::array<ImageElement*, match::kSpaceCount + 1> spaces_{};
     std::array<ShapeElement*, match::kSpaceCount + 1> ovals_{};

@@ -14,6 +14,7 @@
 
 #include "ui/board_layout.h"
 #include "ui/elements.h"
+#include "ui/screen_fit.h"
 #include "ui/units.h"
 
 namespace kestrabay::ui {
@@ -73,8 +74,11 @@ protected:
         QPainter painter(this);
         painter.fillRect(event->rect(), BandColoursFor(palette()).paper);
         if (!board_->isNull()) {
-            painter.drawPixmap(QPoint(0, 0),
-                               board_->pixmap(board_->naturalSize(), devicePixelRatio()));
+            // On a board laid out smaller the chart shrinks with it.
+            const double scale = double(width()) / TwipsRect(0, 0, 11415, 9240).width();
+            const QSize natural = board_->naturalSize();
+            const QSize size = scale == 1.0 ? natural : Scaled(QRect({}, natural), scale).size();
+            painter.drawPixmap(QPoint(0, 0), board_->pixmap(size, devicePixelRatio()));
         }
     }
 

@@ -81,6 +81,8 @@ public:
 
     // What a click does, for the keyboard and for assistive tools: nothing while disabled.
     void click();
+    // A picture at its natural size is shown this much smaller on a board laid out smaller.
+    void setScale(double scale);
 
 signals:
     void clicked();
@@ -96,6 +98,7 @@ protected:
 private:
     Fit fit_;
     PictureRef picture_;
+    double scale_ = 1.0;
     bool pressed_ = false;
 };
 
@@ -106,6 +109,7 @@ public:
     LineElement(QWidget* parent, const QString& name, QLine line, QColor colour = Qt::black);
 
     QLine line() const { return line_; }  // in the parent's coordinates
+    void setLine(QLine line);
     QColor colour() const { return colour_; }
     void setColour(QColor colour);
 

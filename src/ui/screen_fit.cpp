@@ -1,13 +1,11 @@
 #include "ui/screen_fit.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
-#include <string>
-#include <vector>
 
+#include "ui/elements.h"
 #include "ui/units.h"
 
 namespace kestrabay::ui {
@@ -18,52 +16,61 @@ constexpr int kMenuBar = 25;
 constexpr int kFrameWidth = 8;
 constexpr int kFrameHeight = 40;
 
+int Scaled(int pixels, double scale) {
+    return int(std::lround(pixels * scale));
+}
+
 }  // namespace
 
-QSize LargestWindow() {
+double BoardScale(QSize available) {
     const QSize client = TwipsRect(0, 0, 11415, 9240).size();
-    return {client.width() + kFrameWidth, client.height() + kMenuBar + kFrameHeight};
-}
-
-double FitScale(QSize available, QSize needed) {
-    if (available.isEmpty() || needed.isEmpty()) {
+    if (available.isEmpty()) {
         return 1.0;
     }
-    const double scale = std::min(double(available.width()) / needed.width(),
-                                  double(available.height()) / needed.height());
-    return std::min(1.0, scale);
+    const double scale =
+        std::min(double(available.width() - kFrameWidth) / client.width(),
+                 double(available.height() - kMenuBar - kFrameHeight) / client.height());
+    // Rounded down to a thousandth, so that the window fits rather than overhangs by a pixel;
+    // below a third nothing can be read anyway.
+    return std::clamp(std::floor(scale * 1000) / 1000, 0.33, 1.0);
 }
 
-double FitWindowsToScreen(int argc, char** argv) {
-    QSize available;
-    {
-        // A first look at the screens with Qt's own options (-platform ...); the application
-        // proper comes after, with the factor in place. Qt takes its options out of the
-        // arguments it is given, so it is given a copy.
-        std::vector<std::string> copies(argv, argv + argc);
-        std::vector<char*> arguments;
-        for (std::string& a : copies) {
-            arguments.push_back(a.data());
+QRect Scaled(QRect rect, double scale) {
+    const QPoint topLeft = Scaled(rect.topLeft(), scale);
+    const QPoint bottomRight(Scaled(rect.x() + rect.width(), scale),
+                             Scaled(rect.y() + rect.height(), scale));
+    return {topLeft, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y())};
+}
+
+QPoint Scaled(QPoint point, double scale) {
+    return {Scaled(point.x(), scale), Scaled(point.y(), scale)};
+}
+
+QLine Scaled(QLine line, double scale) {
+    return {Scaled(line.p1(), scale), Scaled(line.p2(), scale)};
+}
+
+void ScaleSurface(QWidget* surface, double scale) {
+    for (QObject* child : surface->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w || w->isWindow()) {
+            continue;
         }
-        arguments.push_back(nullptr);
-        int count = argc;
-        QGuiApplication probe(count, arguments.data());
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            available = screen->availableGeometry().size();
+        if (auto* line = qobject_cast<LineElement*>(w)) {
+            line->setLine(Scaled(line->line(), scale));
+        } else {
+            w->setGeometry(Scaled(w->geometry(), scale));
+        }
+        if (auto* image = qobject_cast<ImageElement*>(w)) {
+            image->setScale(scale);
+        }
+        if (w->testAttribute(Qt::WA_SetFont) && w->font().pixelSize() > 0) {
+            QFont font = w->font();
+            font.setPixelSize(std::max(1, Scaled(font.pixelSize(), scale)));
+            w->setFont(font);
         }
     }
-    const double scale = FitScale(available, LargestWindow());
-    if (scale < 1.0) {
-        bool ok = false;
-        double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-        if (!ok || factor <= 0) {
-            factor = 1.0;
-        }
-        // Rounded down, so that the window fits rather than overhangs by a pixel.
-        qputenv("QT_SCALE_FACTOR",
-                QByteArray::number(std::floor(factor * scale * 10000) / 10000, 'f', 4));
-    }
-    return scale;
+    surface->setFixedSize(Scaled(QRect(QPoint(0, 0), surface->size()), scale).size());
 }
 
 }  // namespace kestrabay::ui

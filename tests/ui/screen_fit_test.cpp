@@ -1,93 +1,124 @@
-// Windows on a small screen: this test runs on a made-up screen of 1024 x 600 pixels (Qt's
-// offscreen platform with a screen of its own), lets the program fit its windows to it before
-// the application starts, and checks that the board then fits, that clicks still reach the
-// right spaces, and that the factor is only applied where a window would not fit.
+// The board on small screens: this test runs on a made-up screen of 1024 x 600 pixels (Qt's
+// offscreen platform with a screen of its own). The board is laid out smaller so that it fits,
+// clicks still reach the right spaces and the tokens stand on them; where the board fits it is
+// laid out as it is.
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QTest>
 
+#include "match/board.h"
+#include "ui/board_layout.h"
 #include "ui/board_window.h"
 #include "ui/connection_window.h"
 #include "ui/elements.h"
 #include "ui/screen_fit.h"
+#include "ui/units.h"
 
 using namespace kestrabay;
 using namespace kestrabay::ui;
-
-namespace {
-
-double gApplied = 0;  // the factor the start-up applied
-
-}  // namespace
 
 class ScreenFitTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void fitScale_data() {
+    void boardScale_data() {
         QTest::addColumn<QSize>("available");
         QTest::addColumn<bool>("shrinks");
         QTest::newRow("full HD") << QSize(1920, 1040) << false;
         QTest::newRow("1366 x 768 at 1x") << QSize(1366, 740) << false;
-        QTest::newRow("just enough") << LargestWindow() << false;
-        QTest::newRow("one pixel short") << LargestWindow() - QSize(0, 1) << true;
+        QTest::newRow("1280 x 720 at 1x") << QSize(1280, 690) << false;
         QTest::newRow("1366 x 768 at 1.25") << QSize(1093, 614) << true;
         QTest::newRow("1024 x 600") << QSize(1024, 600) << true;
         QTest::newRow("narrow and tall") << QSize(700, 1200) << true;
     }
-    void fitScale() {
+    void boardScale() {
         QFETCH(QSize, available);
         QFETCH(bool, shrinks);
-        const double scale = FitScale(available, LargestWindow());
+        const double scale = BoardScale(available);
         if (!shrinks) {
             QCOMPARE(scale, 1.0);
             return;
         }
         QVERIFY(scale < 1.0 && scale > 0.5);
-        // Scaled, the window fits, and it is no smaller than it has to be.
-        const QSizeF needed = QSizeF(LargestWindow()) * scale;
-        QVERIFY(needed.width() <= available.width() + 1e-9);
-        QVERIFY(needed.height() <= available.height() + 1e-9);
-        QVERIFY(qFuzzyCompare(needed.width(), available.width()) ||
-                qFuzzyCompare(needed.height(), available.height()));
+        // The scaled client area, with the menu bar and a frame, fits; a thousandth more
+        // would not.
+        const auto fits = [&](double s) {
+            const QSize client = Scaled(TwipsRect(0, 0, 11415, 9240), s).size();
+            return client.width() + 8 <= available.width() &&
+                   client.height() + 65 <= available.height();
+        };
+        QVERIFY(fits(scale));
+        QVERIFY(!fits(scale + 0.002));
+    }
+
+    void scaledRectanglesStillMeet() {
+        // Two rectangles side by side stay side by side, whatever the rounding.
+        for (double s : {0.9, 0.883, 0.75, 0.5}) {
+            const QRect a = Scaled(QRect(3, 5, 41, 17), s);
+            const QRect b = Scaled(QRect(44, 5, 41, 17), s);
+            QCOMPARE(a.right() + 1, b.left());
+            QCOMPARE(a.top(), b.top());
+        }
+        QCOMPARE(Scaled(QRect(3, 5, 41, 17), 1.0), QRect(3, 5, 41, 17));
     }
 
     void boardFitsTheSmallScreen() {
-        QVERIFY(gApplied < 1.0);
         const QScreen* screen = QGuiApplication::primaryScreen();
-        QVERIFY(screen->devicePixelRatio() < 1.0);
+        QCOMPARE(screen->size(), QSize(1024, 600));
         BoardWindow board;
         board.show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));
-        // The layout is untouched in logical pixels; Qt draws it smaller.
-        QCOMPARE(board.centralWidget()->size(), QSize(761, 616));
-        QVERIFY(board.devicePixelRatio() < 1.0);
+        QVERIFY(board.scale() < 1.0);
         QVERIFY(screen->availableGeometry().contains(board.frameGeometry()));
+        // Everything shrinks alike: the die, a coin, the chat line and its font.
+        const double s = board.scale();
+        QCOMPARE(board.centralWidget()->size(), Scaled(QRect(0, 0, 761, 616), s).size());
+        QCOMPARE(board.die()->geometry(), Scaled(TwipsRect(10200, -120, 1335, 1575), s));
+        QCOMPARE(board.findChild<QWidget*>("bOrcades")->geometry(),
+                 Scaled(TwipsRect(2760, 7605, 735, 735), s));
+        QVERIFY(board.chatInput()->font().pixelSize() < 11);
+        QCOMPARE(board.findChild<LineElement*>("Line21")->line(),
+                 Scaled(TwipsLine(1560, 7560, 1560, 9240), s));
+        // Nothing else on the screen changes: the connection window keeps its size.
         ConnectionWindow connection;
-        connection.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&connection));
-        QVERIFY(screen->availableGeometry().contains(connection.frameGeometry()));
+        QCOMPARE(connection.size(), TwipsRect(0, 0, 8250, 4725).size());
     }
 
-    // A click in the middle of each space, sent as the windowing system would (in the screen's
-    // own pixels), reaches that space.
+    // A click in the middle of each space reaches that space, and each token stands where its
+    // space's place for it lies.
     void clicksLandOnTheRightSpace() {
         BoardWindow board;
         board.show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));
+        QVERIFY(board.scale() < 1.0);
         QSignalSpy clicks(&board, &BoardWindow::spaceClicked);
         for (int s = 1; s <= match::kSpaceCount; ++s) {
             board.spaceArea(s)->setEnabled(true);
         }
         for (int s = 1; s <= match::kSpaceCount; ++s) {
-            // The middle of the space, clear of the tokens (they let clicks through anyway).
-            ImageElement* area = board.spaceArea(s);
-            const QPoint at = area->mapTo(&board, area->rect().center());
+            // The middle of the space as laid out, scaled as the board is.
+            const QPoint middle =
+                Scaled(ToPixels(SpaceDrawing(s).area).center(), board.scale());
+            const QPoint at = board.centralWidget()->mapTo(&board, middle);
             QTest::mouseClick(board.windowHandle(), Qt::LeftButton, {}, at);
             QCOMPARE(clicks.size(), s);
             QCOMPARE(clicks.last().at(0).toInt(), s);
+        }
+        match::MatchState state;
+        state.player1Space = 3;
+        state.pirateSpace = 14;
+        match::Match m;
+        m.SetState(state);
+        board.render(m, true);
+        for (const auto& [token, space] :
+             {std::pair{match::Token::Player1, 3}, std::pair{match::Token::Pirate, 14}}) {
+            const QPoint expected =
+                Scaled(ToPixels(*TokenPosition(token, space)), board.scale());
+            QCOMPARE(board.tokenImage(token)->pos(), expected);
         }
     }
 };
@@ -102,7 +133,6 @@ int main(int argc, char** argv) {
     config.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
     qunsetenv("QT_SCALE_FACTOR");
-    gApplied = FitWindowsToScreen(argc, argv);
     QApplication app(argc, argv);
     ScreenFitTest test;
     return QTest::qExec(&test, argc, argv);
