@@ -175,6 +175,14 @@ void BoardWindow::appendChatLine(const QString& line) {
     transcript_->ensureCursorVisible();
 }
 
+void BoardWindow::setDataText(const QString& text) {
+    data_->setText(text);
+}
+
+QString BoardWindow::dataText() const {
+    return data_->text();
+}
+
 void BoardWindow::extendLastChatLine(const QString& more) {
     QTextCursor cursor(transcript_->document());
     cursor.movePosition(QTextCursor::End);

@@ -50,6 +50,9 @@ public:
     void appendChatLine(const QString& line);
     // More of the last line, which arrived after it was shown.
     void extendLastChatLine(const QString& more);
+    // The hidden label `data`: the last message received from the peer.
+    void setDataText(const QString& text);
+    QString dataText() const;
 
     // A modal box over the board; the board may be gone when it returns.
     QMessageBox::StandardButton showBox(const BoxContent& content);
@@ -131,6 +134,7 @@ private:
     ImageElement* noCoin_ = nullptr;
     QLabel* info_ = nullptr;
     QLabel* player_ = nullptr;
+    QLabel* data_ = nullptr;
     std::array<QWidget*, 4> startMarkers_{};
     QLineEdit* chatInput_ = nullptr;
     QPlainTextEdit* transcript_ = nullptr;

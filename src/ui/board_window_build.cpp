@@ -334,6 +334,12 @@ void BoardWindow::BuildPanel(QWidget* surface) {
     connect(chatInput_, &QLineEdit::returnPressed, this, &BoardWindow::chatEntered);
     setTabOrder(chatInput_, transcript_);
     chatInput_->setFocus();
+
+    // Holds the last message the peer sent; never shown, and kept away from screen readers.
+    data_ = MakeLabel(surface, QStringLiteral("data"), QStringLiteral("1*2*3*4"),
+                      TwipsRect(8280, 10200, 1575, 255), Qt::black);
+    data_->setTextFormat(Qt::PlainText);
+    data_->hide();
 }
 
 void BoardWindow::BuildMenu() {

@@ -170,8 +170,9 @@ void AccessibilityTest::boardTreeLeavesOutWhatIsNeverSeen() {
         QCOMPARE(surface->indexOfChild(child), i);
         names << child->object()->objectName();
     }
-    // The stock pictures below the client area and the decoration are left out.
-    for (const char* hidden : {"yesturn", "noturn", "yescoin", "nocoin", "Line1", "Pos3", "Pos1a",
+    // The label with the raw text of the last peer message and the stock pictures, all below
+    // the client area, and the decoration are left out.
+    for (const char* hidden : {"data", "yesturn", "noturn", "yescoin", "nocoin", "Line1", "Pos3", "Pos1a",
                                "Shape1", "TurnMarks"}) {
         QVERIFY2(!names.contains(hidden), hidden);
     }
