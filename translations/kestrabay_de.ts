@@ -413,14 +413,6 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
             <source>No friend at hand?  Play against the computer.</source>
             <translation>Kein Freund zur Hand?  Spiel gegen den Computer.</translation>
         </message>
-        <message>
-            <source>C&amp;omputer...</source>
-            <translation>&amp;Rechner...</translation>
-        </message>
-        <message>
-            <source>No friend at hand?  Play against the computer.</source>
-            <translation>Kein Freund zur Hand?  Spiel gegen den Computer.</translation>
-        </message>
     </context>
     <context>
         <name>kestrabay::ui::DefeatWindow</name>
@@ -599,73 +591,9 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
             <source>Less jawin', more sailin'!</source>
             <translation>Weniger Gequatsche, mehr Segeln!</translation>
         </message>
-        <message>
-            <source>Ahoy, matey!  Hoist yer sails, the booty won&apos;t wait.</source>
-            <translation>Ahoi, Landratte!  Setz die Segel, der Schatz wartet nicht.</translation>
-        </message>
-        <message>
-            <source>Har har!  Yer coins be back on their island, landlubber!</source>
-            <translation>Har har!  Deine Münzen sind zurück auf ihrer Insel, du Süßwassermatrose!</translation>
-        </message>
-        <message>
-            <source>Blast ye, ye barnacle!  Me coins!</source>
-            <translation>Verflucht sollst du sein, du Seepocke!  Meine Münzen!</translation>
-        </message>
-        <message>
-            <source>Heave ho, the last coin comes home!  The booty be mine!</source>
-            <translation>Hau ruck, die letzte Münze kommt heim!  Die Beute ist mein!</translation>
-        </message>
-        <message>
-            <source>Less jawin&apos;, more sailin&apos;!</source>
-            <translation>Weniger Gequatsche, mehr Segeln!</translation>
-        </message>
     </context>
     <context>
         <name>kestrabay::ui::ComputerDialog</name>
-        <message>
-            <source>Play the computer</source>
-            <translation>Gegen den Computer</translation>
-        </message>
-        <message>
-            <source>How fierce a captain?</source>
-            <translation>Wie grimmig soll der Kapitän sein?</translation>
-        </message>
-        <message>
-            <source>Easy</source>
-            <translation>Leicht</translation>
-        </message>
-        <message>
-            <source>Normal</source>
-            <translation>Mittel</translation>
-        </message>
-        <message>
-            <source>Hard</source>
-            <translation>Schwer</translation>
-        </message>
-        <message>
-            <source>Who rolls first?</source>
-            <translation>Wer würfelt zuerst?</translation>
-        </message>
-        <message>
-            <source>&amp;Me</source>
-            <translation>&amp;Ich</translation>
-        </message>
-        <message>
-            <source>&amp;The computer</source>
-            <translation>&amp;Der Computer</translation>
-        </message>
-        <message>
-            <source>The &amp;die decides</source>
-            <translation>Der &amp;Würfel entscheidet</translation>
-        </message>
-        <message>
-            <source>&amp;Set sail!</source>
-            <translation>&amp;Leinen los!</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
         <message>
             <source>Play the computer</source>
             <translation>Gegen den Computer</translation>

@@ -413,14 +413,6 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
             <source>No friend at hand?  Play against the computer.</source>
             <translation>¿Ningún amigo a mano?  Juega contra el ordenador.</translation>
         </message>
-        <message>
-            <source>C&amp;omputer...</source>
-            <translation>&amp;Ordenador...</translation>
-        </message>
-        <message>
-            <source>No friend at hand?  Play against the computer.</source>
-            <translation>¿Ningún amigo a mano?  Juega contra el ordenador.</translation>
-        </message>
     </context>
     <context>
         <name>kestrabay::ui::DefeatWindow</name>
@@ -599,73 +591,9 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
             <source>Less jawin', more sailin'!</source>
             <translation>¡Menos cháchara y más navegar!</translation>
         </message>
-        <message>
-            <source>Ahoy, matey!  Hoist yer sails, the booty won&apos;t wait.</source>
-            <translation>¡Ahoy, grumete!  Iza las velas, que el botín no espera.</translation>
-        </message>
-        <message>
-            <source>Har har!  Yer coins be back on their island, landlubber!</source>
-            <translation>¡Ja, ja!  ¡Tus monedas vuelven a su isla, marinero de agua dulce!</translation>
-        </message>
-        <message>
-            <source>Blast ye, ye barnacle!  Me coins!</source>
-            <translation>¡Maldito percebe!  ¡Mis monedas!</translation>
-        </message>
-        <message>
-            <source>Heave ho, the last coin comes home!  The booty be mine!</source>
-            <translation>¡Arriba, la última moneda llega a casa!  ¡El botín es mío!</translation>
-        </message>
-        <message>
-            <source>Less jawin&apos;, more sailin&apos;!</source>
-            <translation>¡Menos cháchara y más navegar!</translation>
-        </message>
     </context>
     <context>
         <name>kestrabay::ui::ComputerDialog</name>
-        <message>
-            <source>Play the computer</source>
-            <translation>Jugar contra el ordenador</translation>
-        </message>
-        <message>
-            <source>How fierce a captain?</source>
-            <translation>¿Cuán fiero es el capitán?</translation>
-        </message>
-        <message>
-            <source>Easy</source>
-            <translation>Fácil</translation>
-        </message>
-        <message>
-            <source>Normal</source>
-            <translation>Medio</translation>
-        </message>
-        <message>
-            <source>Hard</source>
-            <translation>Difícil</translation>
-        </message>
-        <message>
-            <source>Who rolls first?</source>
-            <translation>¿Quién tira primero?</translation>
-        </message>
-        <message>
-            <source>&amp;Me</source>
-            <translation>&amp;Yo</translation>
-        </message>
-        <message>
-            <source>&amp;The computer</source>
-            <translation>&amp;El ordenador</translation>
-        </message>
-        <message>
-            <source>The &amp;die decides</source>
-            <translation>Que decida el &amp;dado</translation>
-        </message>
-        <message>
-            <source>&amp;Set sail!</source>
-            <translation>¡&amp;Zarpar!</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
         <message>
             <source>Play the computer</source>
             <translation>Jugar contra el ordenador</translation>

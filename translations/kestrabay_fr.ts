@@ -413,14 +413,6 @@ Si tu trouves des bogues, envoie une description de ce qui s'est mal passé par 
             <source>No friend at hand?  Play against the computer.</source>
             <translation>Pas d'ami sous la main ?  Jouez contre la machine.</translation>
         </message>
-        <message>
-            <source>C&amp;omputer...</source>
-            <translation>&amp;Machine...</translation>
-        </message>
-        <message>
-            <source>No friend at hand?  Play against the computer.</source>
-            <translation>Pas d&apos;ami sous la main ?  Jouez contre la machine.</translation>
-        </message>
     </context>
     <context>
         <name>kestrabay::ui::DefeatWindow</name>
@@ -599,73 +591,9 @@ Si tu trouves des bogues, envoie une description de ce qui s'est mal passé par 
             <source>Less jawin', more sailin'!</source>
             <translation>Moins de palabres, plus de voile !</translation>
         </message>
-        <message>
-            <source>Ahoy, matey!  Hoist yer sails, the booty won&apos;t wait.</source>
-            <translation>Ohé, moussaillon !  Hisse les voiles, le butin n&apos;attendra pas.</translation>
-        </message>
-        <message>
-            <source>Har har!  Yer coins be back on their island, landlubber!</source>
-            <translation>Har har !  Tes pièces sont retournées sur leur île, marin d&apos;eau douce !</translation>
-        </message>
-        <message>
-            <source>Blast ye, ye barnacle!  Me coins!</source>
-            <translation>Mille sabords, espèce de bernacle !  Mes pièces !</translation>
-        </message>
-        <message>
-            <source>Heave ho, the last coin comes home!  The booty be mine!</source>
-            <translation>Oh hisse, la dernière pièce rentre au port !  Le butin est à moi !</translation>
-        </message>
-        <message>
-            <source>Less jawin&apos;, more sailin&apos;!</source>
-            <translation>Moins de palabres, plus de voile !</translation>
-        </message>
     </context>
     <context>
         <name>kestrabay::ui::ComputerDialog</name>
-        <message>
-            <source>Play the computer</source>
-            <translation>Jouer contre la machine</translation>
-        </message>
-        <message>
-            <source>How fierce a captain?</source>
-            <translation>Capitaine de quelle trempe ?</translation>
-        </message>
-        <message>
-            <source>Easy</source>
-            <translation>Facile</translation>
-        </message>
-        <message>
-            <source>Normal</source>
-            <translation>Moyen</translation>
-        </message>
-        <message>
-            <source>Hard</source>
-            <translation>Difficile</translation>
-        </message>
-        <message>
-            <source>Who rolls first?</source>
-            <translation>Qui lance le dé en premier ?</translation>
-        </message>
-        <message>
-            <source>&amp;Me</source>
-            <translation>&amp;Moi</translation>
-        </message>
-        <message>
-            <source>&amp;The computer</source>
-            <translation>&amp;La machine</translation>
-        </message>
-        <message>
-            <source>The &amp;die decides</source>
-            <translation>Le &amp;dé décide</translation>
-        </message>
-        <message>
-            <source>&amp;Set sail!</source>
-            <translation>&amp;En mer !</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
         <message>
             <source>Play the computer</source>
             <translation>Jouer contre la machine</translation>

@@ -232,6 +232,7 @@ void BoardController::applyPeerMessage(const std::string& text) {
     if (shutDown_) {
         return;
     }
+    board_->setDataText(FromWire(text));
     switch (link::Recognise(text)) {
         case link::MessageKind::RematchExact:
         case link::MessageKind::Rematch:

@@ -18,6 +18,7 @@
 #include "ui/board_window.h"
 #include "ui/computer_dialog.h"
 #include "ui/connection_window.h"
+#include "ui/finding_panel.h"
 #include "ui/game_over_windows.h"
 #include "ui/match_texts.h"
 #include "ui/session.h"
@@ -39,6 +40,7 @@ const QStringList kSameEverywhere = {
     QStringLiteral("0.0.0.0"),
     QStringLiteral("1981"),
     QStringLiteral("     Kestrabay"),
+    QStringLiteral("1*2*3*4"),  // the hidden label's first text, never shown
 };
 
 // Every text a window shows or tells about, by its place in the window.
@@ -152,6 +154,14 @@ private slots:
             {QStringLiteral("board"), [] { return std::make_unique<BoardWindow>(); }},
             {QStringLiteral("victory"), [] { return std::make_unique<VictoryWindow>(); }},
             {QStringLiteral("defeat"), [] { return std::make_unique<DefeatWindow>(); }},
+            {QStringLiteral("finding"),
+             [] {
+                 FindingOptions quiet;
+                 quiet.lan = false;
+                 quiet.portMapping = false;
+                 quiet.interfaces = [] { return QList<net::InterfaceInfo>{}; };
+                 return std::make_unique<FindingPanel>(quiet);
+             }},
             {QStringLiteral("computer"), [] { return std::make_unique<ComputerDialog>(); }},
         };
         QList<QList<QPair<QString, QString>>> english;
