@@ -132,9 +132,9 @@ void ConnectionWindow::setControlsEnabled(bool enabled) {
     // While a listen or a connection attempt is under way the focus waits on the status line,
     // which says what is going on: Qt would hand it on to Exit, and a stray Enter would end
     // the program. The status line stays out of the Tab order.
-    if (!enabled && (!focusWidget() || !focusWidget()->isEnabled() ||
-                     focusWidget() == connect_ || focusWidget() == listen_ ||
-                     focusWidget() == address_ || focusWidget() == port_)) {
+    if (!enabled &&
+        (!focusWidget() || !focusWidget()->isEnabled() || focusWidget() == connect_ ||
+         focusWidget() == listen_ || focusWidget() == address_ || focusWidget() == port_)) {
         status_->setFocus(Qt::OtherFocusReason);
     }
     for (QWidget* w : {static_cast<QWidget*>(connect_), static_cast<QWidget*>(listen_),

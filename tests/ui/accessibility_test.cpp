@@ -172,12 +172,12 @@ void AccessibilityTest::boardTreeLeavesOutWhatIsNeverSeen() {
     }
     // The label with the raw text of the last peer message and the stock pictures, all below
     // the client area, and the decoration are left out.
-    for (const char* hidden : {"data", "yesturn", "noturn", "yescoin", "nocoin", "Line1", "Pos3", "Pos1a",
-                               "Shape1", "TurnMarks"}) {
+    for (const char* hidden : {"data", "yesturn", "noturn", "yescoin", "nocoin", "Line1", "Pos3",
+                               "Pos1a", "Shape1", "TurnMarks"}) {
         QVERIFY2(!names.contains(hidden), hidden);
     }
-    for (const char* shown : {"rollit", "L1", "L19", "Text1", "Text2", "info", "player1",
-                              "pirate", "p1O", "bOrcades"}) {
+    for (const char* shown : {"rollit", "L1", "L19", "Text1", "Text2", "info", "player1", "pirate",
+                              "p1O", "bOrcades"}) {
         QVERIFY2(names.contains(shown), shown);
     }
     QCOMPARE(Text(board.tokenImage(match::Token::Pirate), QAccessible::Name), QString("Pirate"));
