@@ -100,6 +100,10 @@ ConnectionWindow::ConnectionWindow(ShowBoxFn showBox, QWidget* parent)
         MakeButton(this, QStringLiteral("Command5"), tr("How to &play"),
                    TwipsRect(2520, 4080, 1215, 375), tr("Information on the rules of the game."));
 
+    computer_ = MakeButton(this, QStringLiteral("cmdComputer"), tr("C&omputer..."),
+                           TwipsRect(45, 4080, 1095, 375),
+                           tr("No friend at hand?  Play against the computer."));
+
     // Help and How to play stay out of the Tab order (their access keys still work), and a
     // click on them leaves the focus, and so the address selection, where it is.
     help->setFocusPolicy(Qt::NoFocus);
@@ -108,6 +112,7 @@ ConnectionWindow::ConnectionWindow(ShowBoxFn showBox, QWidget* parent)
     setTabOrder(port_, connect_);
     setTabOrder(connect_, listen_);
     setTabOrder(listen_, exit);
+    setTabOrder(exit, computer_);
     address_->setFocus();
 
     // Enter in the address or the port box connects, as Connect does.
@@ -124,6 +129,7 @@ ConnectionWindow::ConnectionWindow(ShowBoxFn showBox, QWidget* parent)
     connect(connect_, &QPushButton::clicked, this, &ConnectionWindow::connectClicked);
     connect(listen_, &QPushButton::clicked, this, &ConnectionWindow::listenClicked);
     connect(exit, &QPushButton::clicked, this, &ConnectionWindow::exitRequested);
+    connect(computer_, &QPushButton::clicked, this, &ConnectionWindow::computerClicked);
     connect(help, &QPushButton::clicked, this, [this] { showBox_(this, NetworkHelpBox()); });
     connect(rules, &QPushButton::clicked, this, [this] { showBox_(this, RulesBox()); });
 }
@@ -138,7 +144,8 @@ void ConnectionWindow::setControlsEnabled(bool enabled) {
         status_->setFocus(Qt::OtherFocusReason);
     }
     for (QWidget* w : {static_cast<QWidget*>(connect_), static_cast<QWidget*>(listen_),
-                       static_cast<QWidget*>(address_), static_cast<QWidget*>(port_)}) {
+                       static_cast<QWidget*>(address_), static_cast<QWidget*>(port_),
+                       static_cast<QWidget*>(computer_)}) {
         w->setEnabled(enabled);
     }
 }

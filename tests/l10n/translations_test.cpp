@@ -3,6 +3,7 @@
 // language and come back in the reader's.
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,6 +16,7 @@
 
 #include "match/roll.h"
 #include "ui/board_window.h"
+#include "ui/computer_dialog.h"
 #include "ui/connection_window.h"
 #include "ui/finding_panel.h"
 #include "ui/game_over_windows.h"
@@ -63,6 +65,10 @@ QList<QPair<QString, QString>> WindowTexts(QWidget& window) {
             texts.append({where, button->text()});
         } else if (auto* edit = qobject_cast<QLineEdit*>(child)) {
             texts.append({where + QStringLiteral(" placeholder"), edit->placeholderText()});
+        } else if (auto* combo = qobject_cast<QComboBox*>(child)) {
+            for (int item = 0; item < combo->count(); ++item) {
+                texts.append({where + QStringLiteral(" item %1").arg(item), combo->itemText(item)});
+            }
         } else if (auto* menu = qobject_cast<QMenu*>(child)) {
             texts.append({where, menu->title()});
         } else if (auto* action = qobject_cast<QAction*>(child)) {
@@ -156,6 +162,7 @@ private slots:
                  quiet.interfaces = [] { return QList<net::InterfaceInfo>{}; };
                  return std::make_unique<FindingPanel>(quiet);
              }},
+            {QStringLiteral("computer"), [] { return std::make_unique<ComputerDialog>(); }},
         };
         QList<QList<QPair<QString, QString>>> english;
         for (const auto& [name, make] : windows) {
