@@ -194,6 +194,29 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
         </message>
     </context>
     <context>
+        <name>kestrabay::seat::ComputerPlayer</name>
+        <message>
+            <source>Ahoy, matey!  Hoist yer sails, the booty won't wait.</source>
+            <translation>Ahoi, Landratte!  Setz die Segel, der Schatz wartet nicht.</translation>
+        </message>
+        <message>
+            <source>Har har!  Yer coins be back on their island, landlubber!</source>
+            <translation>Har har!  Deine Münzen sind zurück auf ihrer Insel, du Süßwassermatrose!</translation>
+        </message>
+        <message>
+            <source>Blast ye, ye barnacle!  Me coins!</source>
+            <translation>Verflucht sollst du sein, du Seepocke!  Meine Münzen!</translation>
+        </message>
+        <message>
+            <source>Heave ho, the last coin comes home!  The booty be mine!</source>
+            <translation>Hau ruck, die letzte Münze kommt heim!  Die Beute ist mein!</translation>
+        </message>
+        <message>
+            <source>Less jawin', more sailin'!</source>
+            <translation>Weniger Gequatsche, mehr Segeln!</translation>
+        </message>
+    </context>
+    <context>
         <name>kestrabay::ui::Attention</name>
         <message>
             <source>&amp;Sound</source>
@@ -325,6 +348,65 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
         <message>
             <source>Not offered now.</source>
             <translation>Jetzt außer Reichweite.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::ComputerDialog</name>
+        <message>
+            <source>Play the computer</source>
+            <translation>Gegen den Computer</translation>
+        </message>
+        <message>
+            <source>How fierce a captain?</source>
+            <translation>Wie grimmig soll der Kapitän sein?</translation>
+        </message>
+        <message>
+            <source>Easy</source>
+            <translation>Leicht</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Mittel</translation>
+        </message>
+        <message>
+            <source>Hard</source>
+            <translation>Schwer</translation>
+        </message>
+        <message>
+            <source>Who rolls first?</source>
+            <translation>Wer würfelt zuerst?</translation>
+        </message>
+        <message>
+            <source>&amp;Me</source>
+            <translation>&amp;Ich</translation>
+        </message>
+        <message>
+            <source>&amp;The computer</source>
+            <translation>&amp;Der Computer</translation>
+        </message>
+        <message>
+            <source>The &amp;die decides</source>
+            <translation>Der &amp;Würfel entscheidet</translation>
+        </message>
+        <message>
+            <source>&amp;Set sail!</source>
+            <translation>&amp;Leinen los!</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Easy, Normal or Hard: how well the computer plays.</source>
+            <translation>Leicht, Mittel oder Schwer: wie gerissen der Computer segelt.</translation>
+        </message>
+        <message>
+            <source>Start the match against the computer.</source>
+            <translation>Leinen los für die Partie gegen den Computer.</translation>
+        </message>
+        <message>
+            <source>Close this window without starting a match.</source>
+            <translation>Dieses Fenster schließen, ohne in See zu stechen.</translation>
         </message>
     </context>
     <context>
@@ -567,76 +649,6 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
         <message>
             <source>you won!</source>
             <translation>siegt!</translation>
-        </message>
-    </context>
-    <context>
-        <name>kestrabay::seat::ComputerPlayer</name>
-        <message>
-            <source>Ahoy, matey!  Hoist yer sails, the booty won't wait.</source>
-            <translation>Ahoi, Landratte!  Setz die Segel, der Schatz wartet nicht.</translation>
-        </message>
-        <message>
-            <source>Har har!  Yer coins be back on their island, landlubber!</source>
-            <translation>Har har!  Deine Münzen sind zurück auf ihrer Insel, du Süßwassermatrose!</translation>
-        </message>
-        <message>
-            <source>Blast ye, ye barnacle!  Me coins!</source>
-            <translation>Verflucht sollst du sein, du Seepocke!  Meine Münzen!</translation>
-        </message>
-        <message>
-            <source>Heave ho, the last coin comes home!  The booty be mine!</source>
-            <translation>Hau ruck, die letzte Münze kommt heim!  Die Beute ist mein!</translation>
-        </message>
-        <message>
-            <source>Less jawin', more sailin'!</source>
-            <translation>Weniger Gequatsche, mehr Segeln!</translation>
-        </message>
-    </context>
-    <context>
-        <name>kestrabay::ui::ComputerDialog</name>
-        <message>
-            <source>Play the computer</source>
-            <translation>Gegen den Computer</translation>
-        </message>
-        <message>
-            <source>How fierce a captain?</source>
-            <translation>Wie grimmig soll der Kapitän sein?</translation>
-        </message>
-        <message>
-            <source>Easy</source>
-            <translation>Leicht</translation>
-        </message>
-        <message>
-            <source>Normal</source>
-            <translation>Mittel</translation>
-        </message>
-        <message>
-            <source>Hard</source>
-            <translation>Schwer</translation>
-        </message>
-        <message>
-            <source>Who rolls first?</source>
-            <translation>Wer würfelt zuerst?</translation>
-        </message>
-        <message>
-            <source>&amp;Me</source>
-            <translation>&amp;Ich</translation>
-        </message>
-        <message>
-            <source>&amp;The computer</source>
-            <translation>&amp;Der Computer</translation>
-        </message>
-        <message>
-            <source>The &amp;die decides</source>
-            <translation>Der &amp;Würfel entscheidet</translation>
-        </message>
-        <message>
-            <source>&amp;Set sail!</source>
-            <translation>&amp;Leinen los!</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
         </message>
     </context>
 </TS>

@@ -194,6 +194,29 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
         </message>
     </context>
     <context>
+        <name>kestrabay::seat::ComputerPlayer</name>
+        <message>
+            <source>Ahoy, matey!  Hoist yer sails, the booty won't wait.</source>
+            <translation>¡Ahoy, grumete!  Iza las velas, que el botín no espera.</translation>
+        </message>
+        <message>
+            <source>Har har!  Yer coins be back on their island, landlubber!</source>
+            <translation>¡Ja, ja!  ¡Tus monedas vuelven a su isla, marinero de agua dulce!</translation>
+        </message>
+        <message>
+            <source>Blast ye, ye barnacle!  Me coins!</source>
+            <translation>¡Maldito percebe!  ¡Mis monedas!</translation>
+        </message>
+        <message>
+            <source>Heave ho, the last coin comes home!  The booty be mine!</source>
+            <translation>¡Arriba, la última moneda llega a casa!  ¡El botín es mío!</translation>
+        </message>
+        <message>
+            <source>Less jawin', more sailin'!</source>
+            <translation>¡Menos cháchara y más navegar!</translation>
+        </message>
+    </context>
+    <context>
         <name>kestrabay::ui::Attention</name>
         <message>
             <source>&amp;Sound</source>
@@ -325,6 +348,65 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
         <message>
             <source>Not offered now.</source>
             <translation>Fuera de alcance por ahora.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::ComputerDialog</name>
+        <message>
+            <source>Play the computer</source>
+            <translation>Jugar contra el ordenador</translation>
+        </message>
+        <message>
+            <source>How fierce a captain?</source>
+            <translation>¿Cuán fiero es el capitán?</translation>
+        </message>
+        <message>
+            <source>Easy</source>
+            <translation>Fácil</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Medio</translation>
+        </message>
+        <message>
+            <source>Hard</source>
+            <translation>Difícil</translation>
+        </message>
+        <message>
+            <source>Who rolls first?</source>
+            <translation>¿Quién tira primero?</translation>
+        </message>
+        <message>
+            <source>&amp;Me</source>
+            <translation>&amp;Yo</translation>
+        </message>
+        <message>
+            <source>&amp;The computer</source>
+            <translation>&amp;El ordenador</translation>
+        </message>
+        <message>
+            <source>The &amp;die decides</source>
+            <translation>Que decida el &amp;dado</translation>
+        </message>
+        <message>
+            <source>&amp;Set sail!</source>
+            <translation>¡&amp;Zarpar!</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Easy, Normal or Hard: how well the computer plays.</source>
+            <translation>Fácil, Medio o Difícil: lo astuto que navega el ordenador.</translation>
+        </message>
+        <message>
+            <source>Start the match against the computer.</source>
+            <translation>Zarpar contra el ordenador.</translation>
+        </message>
+        <message>
+            <source>Close this window without starting a match.</source>
+            <translation>Cerrar esta ventana sin hacerse a la mar.</translation>
         </message>
     </context>
     <context>
@@ -567,76 +649,6 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
         <message>
             <source>you won!</source>
             <translation>¡gana!</translation>
-        </message>
-    </context>
-    <context>
-        <name>kestrabay::seat::ComputerPlayer</name>
-        <message>
-            <source>Ahoy, matey!  Hoist yer sails, the booty won't wait.</source>
-            <translation>¡Ahoy, grumete!  Iza las velas, que el botín no espera.</translation>
-        </message>
-        <message>
-            <source>Har har!  Yer coins be back on their island, landlubber!</source>
-            <translation>¡Ja, ja!  ¡Tus monedas vuelven a su isla, marinero de agua dulce!</translation>
-        </message>
-        <message>
-            <source>Blast ye, ye barnacle!  Me coins!</source>
-            <translation>¡Maldito percebe!  ¡Mis monedas!</translation>
-        </message>
-        <message>
-            <source>Heave ho, the last coin comes home!  The booty be mine!</source>
-            <translation>¡Arriba, la última moneda llega a casa!  ¡El botín es mío!</translation>
-        </message>
-        <message>
-            <source>Less jawin', more sailin'!</source>
-            <translation>¡Menos cháchara y más navegar!</translation>
-        </message>
-    </context>
-    <context>
-        <name>kestrabay::ui::ComputerDialog</name>
-        <message>
-            <source>Play the computer</source>
-            <translation>Jugar contra el ordenador</translation>
-        </message>
-        <message>
-            <source>How fierce a captain?</source>
-            <translation>¿Cuán fiero es el capitán?</translation>
-        </message>
-        <message>
-            <source>Easy</source>
-            <translation>Fácil</translation>
-        </message>
-        <message>
-            <source>Normal</source>
-            <translation>Medio</translation>
-        </message>
-        <message>
-            <source>Hard</source>
-            <translation>Difícil</translation>
-        </message>
-        <message>
-            <source>Who rolls first?</source>
-            <translation>¿Quién tira primero?</translation>
-        </message>
-        <message>
-            <source>&amp;Me</source>
-            <translation>&amp;Yo</translation>
-        </message>
-        <message>
-            <source>&amp;The computer</source>
-            <translation>&amp;El ordenador</translation>
-        </message>
-        <message>
-            <source>The &amp;die decides</source>
-            <translation>Que decida el &amp;dado</translation>
-        </message>
-        <message>
-            <source>&amp;Set sail!</source>
-            <translation>¡&amp;Zarpar!</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
         </message>
     </context>
 </TS>

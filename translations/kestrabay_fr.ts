@@ -194,6 +194,29 @@ Si tu trouves des bogues, envoie une description de ce qui s'est mal passé par 
         </message>
     </context>
     <context>
+        <name>kestrabay::seat::ComputerPlayer</name>
+        <message>
+            <source>Ahoy, matey!  Hoist yer sails, the booty won't wait.</source>
+            <translation>Ohé, moussaillon !  Hisse les voiles, le butin n'attendra pas.</translation>
+        </message>
+        <message>
+            <source>Har har!  Yer coins be back on their island, landlubber!</source>
+            <translation>Har har !  Tes pièces sont retournées sur leur île, marin d'eau douce !</translation>
+        </message>
+        <message>
+            <source>Blast ye, ye barnacle!  Me coins!</source>
+            <translation>Mille sabords, espèce de bernacle !  Mes pièces !</translation>
+        </message>
+        <message>
+            <source>Heave ho, the last coin comes home!  The booty be mine!</source>
+            <translation>Oh hisse, la dernière pièce rentre au port !  Le butin est à moi !</translation>
+        </message>
+        <message>
+            <source>Less jawin', more sailin'!</source>
+            <translation>Moins de palabres, plus de voile !</translation>
+        </message>
+    </context>
+    <context>
         <name>kestrabay::ui::Attention</name>
         <message>
             <source>&amp;Sound</source>
@@ -325,6 +348,65 @@ Si tu trouves des bogues, envoie une description de ce qui s'est mal passé par 
         <message>
             <source>Not offered now.</source>
             <translation>Hors de portée pour l'instant.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::ComputerDialog</name>
+        <message>
+            <source>Play the computer</source>
+            <translation>Jouer contre la machine</translation>
+        </message>
+        <message>
+            <source>How fierce a captain?</source>
+            <translation>Capitaine de quelle trempe ?</translation>
+        </message>
+        <message>
+            <source>Easy</source>
+            <translation>Facile</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Moyen</translation>
+        </message>
+        <message>
+            <source>Hard</source>
+            <translation>Difficile</translation>
+        </message>
+        <message>
+            <source>Who rolls first?</source>
+            <translation>Qui lance le dé en premier ?</translation>
+        </message>
+        <message>
+            <source>&amp;Me</source>
+            <translation>&amp;Moi</translation>
+        </message>
+        <message>
+            <source>&amp;The computer</source>
+            <translation>&amp;La machine</translation>
+        </message>
+        <message>
+            <source>The &amp;die decides</source>
+            <translation>Le &amp;dé décide</translation>
+        </message>
+        <message>
+            <source>&amp;Set sail!</source>
+            <translation>&amp;En mer !</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Easy, Normal or Hard: how well the computer plays.</source>
+            <translation>Facile, Moyen ou Difficile : la ruse du capitaine ordinateur.</translation>
+        </message>
+        <message>
+            <source>Start the match against the computer.</source>
+            <translation>Larguer les amarres contre l'ordinateur.</translation>
+        </message>
+        <message>
+            <source>Close this window without starting a match.</source>
+            <translation>Fermer cette fenêtre sans prendre la mer.</translation>
         </message>
     </context>
     <context>
@@ -567,76 +649,6 @@ Si tu trouves des bogues, envoie une description de ce qui s'est mal passé par 
         <message>
             <source>you won!</source>
             <translation>gagne !</translation>
-        </message>
-    </context>
-    <context>
-        <name>kestrabay::seat::ComputerPlayer</name>
-        <message>
-            <source>Ahoy, matey!  Hoist yer sails, the booty won't wait.</source>
-            <translation>Ohé, moussaillon !  Hisse les voiles, le butin n'attendra pas.</translation>
-        </message>
-        <message>
-            <source>Har har!  Yer coins be back on their island, landlubber!</source>
-            <translation>Har har !  Tes pièces sont retournées sur leur île, marin d'eau douce !</translation>
-        </message>
-        <message>
-            <source>Blast ye, ye barnacle!  Me coins!</source>
-            <translation>Mille sabords, espèce de bernacle !  Mes pièces !</translation>
-        </message>
-        <message>
-            <source>Heave ho, the last coin comes home!  The booty be mine!</source>
-            <translation>Oh hisse, la dernière pièce rentre au port !  Le butin est à moi !</translation>
-        </message>
-        <message>
-            <source>Less jawin', more sailin'!</source>
-            <translation>Moins de palabres, plus de voile !</translation>
-        </message>
-    </context>
-    <context>
-        <name>kestrabay::ui::ComputerDialog</name>
-        <message>
-            <source>Play the computer</source>
-            <translation>Jouer contre la machine</translation>
-        </message>
-        <message>
-            <source>How fierce a captain?</source>
-            <translation>Capitaine de quelle trempe ?</translation>
-        </message>
-        <message>
-            <source>Easy</source>
-            <translation>Facile</translation>
-        </message>
-        <message>
-            <source>Normal</source>
-            <translation>Moyen</translation>
-        </message>
-        <message>
-            <source>Hard</source>
-            <translation>Difficile</translation>
-        </message>
-        <message>
-            <source>Who rolls first?</source>
-            <translation>Qui lance le dé en premier ?</translation>
-        </message>
-        <message>
-            <source>&amp;Me</source>
-            <translation>&amp;Moi</translation>
-        </message>
-        <message>
-            <source>&amp;The computer</source>
-            <translation>&amp;La machine</translation>
-        </message>
-        <message>
-            <source>The &amp;die decides</source>
-            <translation>Le &amp;dé décide</translation>
-        </message>
-        <message>
-            <source>&amp;Set sail!</source>
-            <translation>&amp;En mer !</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
         </message>
     </context>
 </TS>
