@@ -320,20 +320,44 @@ double HardPolicy::Chance(const Position& position, int mover, int me, int turns
     return expected;
 }
 
-int HardPolicy::Choose(const Position&, int mover, int, const OutcomeList& outcomes) {
+int HardPolicy::TimesChosen(const Position& position) const {
+    int times = 0;
+    const int stored = std::min<int>(historyCount_, static_cast<int>(history_.size()));
+    for (int i = 0; i < stored; ++i) {
+        times += history_[static_cast<std::size_t>(i)] == position ? 1 : 0;
+    }
+    return times;
+}
+
+void HardPolicy::Remember(const Position& before, const Position& chosen) {
+    if (before.coinStates != historyCoins_) {
+        historyCoins_ = before.coinStates;
+        historyCount_ = 0;
+    }
+    history_[static_cast<std::size_t>(historyCount_) % history_.size()] = chosen;
+    ++historyCount_;
+}
+
+int HardPolicy::Choose(const Position& position, int mover, int, const OutcomeList& outcomes) {
+    const bool sameCoins = position.coinStates == historyCoins_;
     int best = 0;
-    double bestValue = -1;
+    double bestValue = -std::numeric_limits<double>::max();
     for (int i = 0; i < outcomes.size(); ++i) {
         const Outcome& outcome = outcomes[i];
         if (outcome.win) {
             return i;
         }
-        const double value = Chance(outcome.after, 3 - mover, mover, depth_ - 1);
+        double value = Chance(outcome.after, 3 - mover, mover, depth_ - 1);
+        if (sameCoins) {
+            // Waiting in the same place again gains nothing the last time did not.
+            value -= weights_.repeatPenalty * TimesChosen(outcome.after);
+        }
         if (value > bestValue) {
             bestValue = value;
             best = i;
         }
     }
+    Remember(position, outcomes[best].after);
     return best;
 }
 

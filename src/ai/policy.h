@@ -68,6 +68,10 @@ struct HardWeights {
     double raceSpread = 3.0;    // turns of race lead that make a win about 73 % likely
     double shutOut = 2.0;    // turns reckoned lost while the pirate holds an entrance still needed
     double exposure = 0.03;  // chance per turn on the way home that a raid takes the cargo
+    // Taken from the chance of a move for each time it has led to the same position since a
+    // coin last changed hands: two Hard captains that hold each other in check (one waiting on
+    // its island while the other is shut in) would otherwise wait for ever.
+    double repeatPenalty = 0.03;
 };
 
 class HardPolicy final : public Policy {
@@ -84,8 +88,17 @@ public:
 
 private:
     double Chance(const match::Position& position, int mover, int me, int turnsLeft) const;
+    // How often a position has been chosen since the coins last changed.
+    int TimesChosen(const match::Position& position) const;
+    void Remember(const match::Position& before, const match::Position& chosen);
+
     int depth_;
     HardWeights weights_;
+    // The positions this player chose since the coins last changed (a stall's own history);
+    // cleared whenever the coins differ, so a new match or any progress starts it afresh.
+    std::array<match::CoinState, match::kCoinSlotCount> historyCoins_{};
+    std::array<match::Position, 64> history_{};
+    int historyCount_ = 0;
 };
 
 std::unique_ptr<Policy> MakePolicy(Level level, std::uint64_t seed);
