@@ -34,6 +34,30 @@ Position Pos(SpaceId player1, SpaceId player2, SpaceId pirate, int current,
     return position;
 }
 
+// Turns until one side stores its fifth coin, with dice from `diceSeed`; 0 if `cap` turns pass
+// first. Both seats are fresh Hard players with the same weights.
+int HardAgainstHard(std::uint64_t diceSeed, int cap, ai::HardWeights weights = {}) {
+    ai::HardPolicy seats[] = {ai::HardPolicy(3, weights), ai::HardPolicy(3, weights)};
+    std::mt19937_64 dice(diceSeed);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    Position position;
+    for (int turn = 1; turn <= cap; ++turn) {
+        const int mover = position.currentPlayer;
+        const int face = match::MapDieValue(match::RawDraw(uniform(dice)));
+        const match::OutcomeList outcomes = match::TurnOutcomes(position, mover, face);
+        const int chosen =
+            outcomes.size() > 1 ? seats[mover - 1].Choose(position, mover, face, outcomes) : 0;
+        if (outcomes[chosen].win) {
+            return turn;
+        }
+        position = outcomes[chosen].after;
+    }
+    return 0;
+}
+
+// Longer than any Hard against Hard match seen in 400 seeded ones (182 turns).
+constexpr int kHardMatchBound = 400;
+
 }  // namespace
 
 class PolicyTest : public QObject {
@@ -107,6 +131,29 @@ private slots:
                 position = outcomes[chosen].after;
             }
         }
+    }
+
+    // Dice on which two Hard players used to hold each other in check for ever (one waiting on
+    // its island with its cargo while the other was shut in on its own), and a few ordinary ones.
+    void hardAgainstHardFinishes_data() {
+        QTest::addColumn<quint64>("diceSeed");
+        for (const quint64 seed : {5, 75, 77, 159, 184, 221, 1, 2, 3}) {
+            QTest::addRow("dice %llu", static_cast<unsigned long long>(seed)) << seed;
+        }
+    }
+
+    void hardAgainstHardFinishes() {
+        QFETCH(quint64, diceSeed);
+        const int turns = HardAgainstHard(diceSeed, kHardMatchBound);
+        QVERIFY2(turns > 0, "the match did not end within the bound");
+    }
+
+    // The table above does hold a stall: without the cost of repeating a position, the first
+    // of its dice still run past the bound.
+    void hardStallsWithoutTheRepeatCost() {
+        ai::HardWeights patient;
+        patient.repeatPenalty = 0;
+        QCOMPARE(HardAgainstHard(5, kHardMatchBound, patient), 0);
     }
 
     void easyIsSeededAndReachesEveryOutcome() {
