@@ -144,6 +144,61 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
     </message>
 </context>
 <context>
+    <name>PeerCallouts</name>
+    <message>
+        <source>open water %1</source>
+        <translation>Wasserfeld %1</translation>
+    </message>
+    <message>
+        <source>the skull</source>
+        <translation>dem Totenkopf</translation>
+    </message>
+    <message>
+        <source>a %1</source>
+        <translation>einer %1</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1 rolled the die out of turn.</source>
+        <translation>Falsches Spiel! Spieler %1 hat außer der Reihe gewürfelt.</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1 rolled a face no die has.</source>
+        <translation>Falsches Spiel! Spieler %1 hat eine Zahl gewürfelt, die kein Würfel hat.</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1 made a move without rolling the die.</source>
+        <translation>Falsches Spiel! Spieler %1 hat gezogen, ohne zu würfeln.</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1&apos;s ship sailed from %2 to %3 on %4.</source>
+        <translation>Falsches Spiel! Das Schiff von Spieler %1 segelte mit %4 von %2 nach %3.</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1 sailed the pirate from %2 to %3 on %4.</source>
+        <translation>Falsches Spiel! Spieler %1 segelte den Piraten mit %4 von %2 nach %3.</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1 moved your ship from %2 to %3.</source>
+        <translation>Falsches Spiel! Spieler %1 hat dein Schiff von %2 nach %3 versetzt.</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1&apos;s coins do not add up after that move.</source>
+        <translation>Falsches Spiel! Die Münzen von Spieler %1 stimmen nach diesem Zug nicht.</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1 kept the turn after moving.</source>
+        <translation>Falsches Spiel! Spieler %1 hat nach seinem Zug den Würfel nicht abgegeben.</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1 claims the pirate shut them in, but the way is clear.</source>
+        <translation>Falsches Spiel! Spieler %1 behauptet, der Pirat habe ihn eingesperrt, doch der Weg ist frei.</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1 claims victory without a fifth coin to store: the match sails on.</source>
+        <translation>Falsches Spiel! Spieler %1 ruft den Sieg aus, ohne eine fünfte Münze heimzubringen: die Partie segelt weiter.</translation>
+    </message>
+</context>
+<context>
     <name>kestrabay::link::PeerLink</name>
     <message>
         <source>Nobody answered within %1 seconds.</source>

@@ -144,6 +144,61 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
     </message>
 </context>
 <context>
+    <name>PeerCallouts</name>
+    <message>
+        <source>open water %1</source>
+        <translation>la casilla de agua %1</translation>
+    </message>
+    <message>
+        <source>the skull</source>
+        <translation>la calavera</translation>
+    </message>
+    <message>
+        <source>a %1</source>
+        <translation>un %1</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1 rolled the die out of turn.</source>
+        <translation>¡Juego sucio! El jugador %1 tiró el dado fuera de su turno.</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1 rolled a face no die has.</source>
+        <translation>¡Juego sucio! El jugador %1 sacó una cara que ningún dado tiene.</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1 made a move without rolling the die.</source>
+        <translation>¡Juego sucio! El jugador %1 movió sin tirar el dado.</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1&apos;s ship sailed from %2 to %3 on %4.</source>
+        <translation>¡Juego sucio! El barco del jugador %1 navegó de %2 a %3 con %4.</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1 sailed the pirate from %2 to %3 on %4.</source>
+        <translation>¡Juego sucio! El jugador %1 llevó al pirata de %2 a %3 con %4.</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1 moved your ship from %2 to %3.</source>
+        <translation>¡Juego sucio! El jugador %1 movió tu barco de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1&apos;s coins do not add up after that move.</source>
+        <translation>¡Juego sucio! Las monedas del jugador %1 no cuadran tras ese movimiento.</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1 kept the turn after moving.</source>
+        <translation>¡Juego sucio! El jugador %1 se quedó con el turno tras mover.</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1 claims the pirate shut them in, but the way is clear.</source>
+        <translation>¡Juego sucio! El jugador %1 dice que el pirata lo ha encerrado, pero el paso está libre.</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1 claims victory without a fifth coin to store: the match sails on.</source>
+        <translation>¡Juego sucio! El jugador %1 canta victoria sin una quinta moneda que guardar: la partida sigue navegando.</translation>
+    </message>
+</context>
+<context>
     <name>kestrabay::link::PeerLink</name>
     <message>
         <source>Nobody answered within %1 seconds.</source>

@@ -144,6 +144,61 @@ Si tu trouves des bogues, envoie une description de ce qui s&apos;est mal passé
     </message>
 </context>
 <context>
+    <name>PeerCallouts</name>
+    <message>
+        <source>open water %1</source>
+        <translation>la case d&apos;eau %1</translation>
+    </message>
+    <message>
+        <source>the skull</source>
+        <translation>la tête de mort</translation>
+    </message>
+    <message>
+        <source>a %1</source>
+        <translation>un %1</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1 rolled the die out of turn.</source>
+        <translation>Tricherie ! Le joueur %1 a lancé le dé hors de son tour.</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1 rolled a face no die has.</source>
+        <translation>Tricherie ! Le joueur %1 a tiré une face qu&apos;aucun dé ne porte.</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1 made a move without rolling the die.</source>
+        <translation>Tricherie ! Le joueur %1 a joué sans lancer le dé.</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1&apos;s ship sailed from %2 to %3 on %4.</source>
+        <translation>Tricherie ! Le navire du joueur %1 a filé de %2 à %3 sur %4.</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1 sailed the pirate from %2 to %3 on %4.</source>
+        <translation>Tricherie ! Le joueur %1 a mené le pirate de %2 à %3 sur %4.</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1 moved your ship from %2 to %3.</source>
+        <translation>Tricherie ! Le joueur %1 a déplacé ton navire de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1&apos;s coins do not add up after that move.</source>
+        <translation>Tricherie ! Les pièces du joueur %1 ne tombent pas juste après ce coup.</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1 kept the turn after moving.</source>
+        <translation>Tricherie ! Le joueur %1 a gardé la main après son coup.</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1 claims the pirate shut them in, but the way is clear.</source>
+        <translation>Tricherie ! Le joueur %1 prétend que le pirate l&apos;a enfermé, mais la voie est libre.</translation>
+    </message>
+    <message>
+        <source>Foul play! Player %1 claims victory without a fifth coin to store: the match sails on.</source>
+        <translation>Tricherie ! Le joueur %1 crie victoire sans cinquième pièce à rapporter : la partie continue de voguer.</translation>
+    </message>
+</context>
+<context>
     <name>kestrabay::link::PeerLink</name>
     <message>
         <source>Nobody answered within %1 seconds.</source>
@@ -369,11 +424,11 @@ Si tu trouves des bogues, envoie une description de ce qui s&apos;est mal passé
     </message>
     <message>
         <source>Copy &amp;invitation</source>
-        <translation>Copier l'&amp;invitation</translation>
+        <translation>Copier l&apos;&amp;invitation</translation>
     </message>
     <message>
         <source>Puts a link to this game and the address and port on the clipboard, ready to paste into a message to your friend.</source>
-        <translation>Met dans le presse-papiers un lien vers cette partie, avec l'adresse et le port, prêt à envoyer à ton matelot.</translation>
+        <translation>Met dans le presse-papiers un lien vers cette partie, avec l&apos;adresse et le port, prêt à envoyer à ton matelot.</translation>
     </message>
     <message>
         <source>Games waiting on your network:</source>

@@ -9,6 +9,7 @@
 #include "link/messages.h"
 #include "link/peer_link.h"
 #include "ui/match_texts.h"
+#include "ui/peer_callouts.h"
 
 namespace kestrabay::ui {
 namespace {
@@ -37,7 +38,13 @@ QString FromWire(const std::string& text) {
 }  // namespace
 
 void BoardController::continueChat(const std::string& more) {
-    board_->extendLastChatLine(FromWire(more));
+    if (shutDown_) {
+        return;
+    }
+    const QString text = peerChat_.More(more);
+    if (!text.isEmpty()) {
+        board_->extendLastChatLine(text);
+    }
 }
 
 BoardController::BoardController(BoardWindow* board, ControllerOptions options)
@@ -238,23 +245,49 @@ void BoardController::sendChat() {
     input->clear();
 }
 
+bool BoardController::judged(const match::PeerVerdict& verdict) {
+    if (!verdict.fault) {
+        lastFault_.reset();
+        return true;
+    }
+    if (verdict.fault != lastFault_) {
+        lastFault_ = verdict.fault;
+        const QString text = CalloutText(*verdict.fault);
+        qCInfo(link::lcLink).noquote() << "against the rules:" << text;
+        board_->queueChatLine(text);
+    }
+    return verdict.act;
+}
+
+void BoardController::applyPeerChat(const std::string& text) {
+    const int peer = match_.LocalPlayer() == 1 ? 2 : 1;
+    board_->queueChatLine(peerChat_.Begin(text, peer));
+    emit chatReceived();
+}
+
 void BoardController::applyPeerMessage(const std::string& text) {
     if (shutDown_) {
         return;
     }
+    const int local = match_.LocalPlayer();
     switch (link::Recognise(text)) {
         case link::MessageKind::RematchExact:
         case link::MessageKind::Rematch:
             emit rematchAsked();
             return;
         case link::MessageKind::Blocked:
+            judged(check_.OnBlocked(match_.State(), local));
             apply(match_.ApplyBlocked());
             return;
         case link::MessageKind::Loser:
-            apply(match_.Lose());
+            if (judged(check_.OnLoser(match_.State(), local))) {
+                apply(match_.Lose());
+            }
             return;
         case link::MessageKind::Dice:
             if (const auto face = link::ParseDice(text)) {
+                judged(check_.OnDice(match_.State(), local, match_.Rolling() || match_.Offering(),
+                                     *face));
                 apply(match_.ApplyDice(*face));
                 if (!shutDown_) {
                     emit cue(Sound::Roll);
@@ -264,6 +297,14 @@ void BoardController::applyPeerMessage(const std::string& text) {
             break;
         case link::MessageKind::Data:
             if (const auto snapshot = link::ParseData(text)) {
+                match::Position received;
+                received.player1Space = snapshot->player1Space;
+                received.player2Space = snapshot->player2Space;
+                received.pirateSpace = snapshot->pirateSpace;
+                received.currentPlayer = snapshot->currentPlayer;
+                received.coinStates = snapshot->coinStates;
+                // Applied whatever the verdict: a fault of the check never breaks a fair peer.
+                judged(check_.OnData(match_.State(), local, received));
                 const match::MatchState before = match_.State();
                 apply(match_.ApplyState(*snapshot));
                 if (!shutDown_) {
@@ -273,9 +314,8 @@ void BoardController::applyPeerMessage(const std::string& text) {
             }
             break;
         case link::MessageKind::TxtMsg:
-            if (const auto line = link::ParseTxtMsg(text)) {
-                board_->appendChatLine(FromWire(*line));
-                emit chatReceived();
+            if (text.find('*') != std::string::npos) {
+                applyPeerChat(text);
                 return;
             }
             break;
