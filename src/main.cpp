@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <QIcon>
+#include <QTime>
 
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "seat/headless.h"
 #include "ui/session.h"
 #include "ui/translations.h"
 
@@ -21,18 +23,65 @@ void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+kestrabay::ai::Level LevelOf(kestrabay::app::ComputerLevel level) {
+    switch (level) {
+        case kestrabay::app::ComputerLevel::Easy:
+            return kestrabay::ai::Level::Easy;
+        case kestrabay::app::ComputerLevel::Normal:
+            return kestrabay::ai::Level::Normal;
+        case kestrabay::app::ComputerLevel::Hard:
+            return kestrabay::ai::Level::Hard;
+    }
+    return kestrabay::ai::Level::Normal;
+}
+
+// The computer without windows: it hosts or joins, plays until the connection ends and logs
+// every move. Neither announced on the LAN nor mapped on the router.
+int RunHeadless(const kestrabay::app::CommandLine& line) {
+    using kestrabay::seat::Headless;
+    kestrabay::seat::ComputerOptions options;
+    options.level = LevelOf(*line.computer);
+    options.rematchAfterMs = Headless::kRematchAfterMs;
+    Headless player(options);
+    QObject::connect(&player, &Headless::logged, [](const QString& text) {
+        Print(stdout,
+              QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz ")) + text + u'\n');
+        std::fflush(stdout);
+    });
+    QObject::connect(&player, &Headless::finished,
+                     [](bool connectedOnce) { QCoreApplication::exit(connectedOnce ? 0 : 1); });
+    if (line.mode == kestrabay::app::StartMode::Listen) {
+        QString error;
+        if (!player.listen(line.port, &error)) {
+            Print(stderr, QStringLiteral("kestrabay: %1\n").arg(error));
+            return 1;
+        }
+    } else {
+        player.connectTo(line.host, line.port);
+    }
+    return QCoreApplication::exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using kestrabay::app::StartMode;
 
     // --help and --version are answered before the GUI starts, so they need no display.
-    const StartMode asked = kestrabay::app::ParseCommandLine(Arguments(argc, argv)).mode;
+    const kestrabay::app::CommandLine early =
+        kestrabay::app::ParseCommandLine(Arguments(argc, argv));
+    const StartMode asked = early.mode;
     if (asked == StartMode::Help || asked == StartMode::Version) {
         QCoreApplication core(argc, argv);
         Print(stdout, asked == StartMode::Help ? kestrabay::app::CommandLineHelp()
                                                : kestrabay::app::VersionText() + u'\n');
         return 0;
+    }
+    // The computer player needs no display.
+    if (early.computer && early.errors.isEmpty()) {
+        QCoreApplication core(argc, argv);
+        kestrabay::ui::InstallTranslations();
+        return RunHeadless(early);
     }
 
     QApplication app(argc, argv);
@@ -54,11 +103,6 @@ int main(int argc, char** argv) {
         Print(stderr, QStringLiteral("Try 'kestrabay --help'.\n"));
         return 2;
     }
-    if (line.computer) {
-        Print(stderr, QStringLiteral("kestrabay: --computer is not supported yet; showing the "
-                                     "connection window\n"));
-    }
-
     kestrabay::ui::Session session(kestrabay::ui::DesktopSessionOptions());
     // Exit means at once: a roll in its pause or a box still open must not carry on.
     QObject::connect(&session, &kestrabay::ui::Session::exitRequested, &app, [&session] {

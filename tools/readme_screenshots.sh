@@ -115,7 +115,22 @@ click "^     Kestrabay$" 388 92
 python3 tools/fake_peer.py --gap 2 1981 "<LOSER!>" & pids+=($!)
 grab "Hahahahahhahaha" defeat.png
 
-# 5. The board in German: both copies follow the language of their environment.
+# 6. A match against the computer: Computer... on the connection window, the computer begins;
+#    its greeting, roll and move at its pace, then this side's roll with the targets offered.
+"$game" & pids+=($!)
+click "^     Kestrabay$" 39 284                        # Computer...
+dialog=$(window "^Play the computer$")
+xdotool mousemove --window "$dialog" 22 110 click 1   # The computer rolls first
+xdotool mousemove --window "$dialog" 132 152 click 1  # Set sail!
+board=$(window "written by Thistlewick")
+menu=$(( $(xdotool getwindowgeometry --shell "$board" | sed -n 's/^HEIGHT=//p') - 616 ))
+sleep 8                                              # the turn start, the computer's roll and move
+xdotool mousemove --window "$board" 724 $((44 + menu)) click 1   # the die
+sleep 1.2
+import -window "$board" "$out/computer.png"
+stop_all
+
+# 7. The board in German: both copies follow the language of their environment.
 export LANGUAGE=de LANG=de_DE.UTF-8
 "$game" & pids+=($!)
 click "^     Kestrabay$" 388 92

@@ -269,6 +269,7 @@ void BoardController::applyPeerMessage(const std::string& text) {
     if (shutDown_) {
         return;
     }
+    board_->setDataText(FromWire(text));
     const int local = match_.LocalPlayer();
     switch (link::Recognise(text)) {
         case link::MessageKind::RematchExact:

@@ -1,18 +1,22 @@
 #include "ui/board_window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QTextDocument>
 #include <QTimer>
 
+#include "ui/accessibility.h"
 #include "ui/board_layout.h"
 #include "ui/connection_window.h"
 #include "ui/elements.h"
 #include "ui/match_texts.h"
+#include "ui/screen_fit.h"
 #include "ui/turn_marks.h"
 #include "ui/units.h"
 
@@ -32,11 +36,19 @@ BoardWindow::BoardWindow(BoardTimings timings, ShowBoxFn showBox, QWidget* paren
     setWindowTitle(QString(9, u' ') + QStringLiteral("Kestrabay") + QString(90, u' ') +
                    tr("written by Thistlewick"));
     setWindowIcon(ProgramIcon());
+    InstallAccessibility();
 
     QWidget* surface = BuildSurface();
+    // Where the screen is too small for the window, the board is laid out smaller.
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    scale_ = screen ? BoardScale(screen->availableGeometry().size()) : 1.0;
+    if (scale_ < 1.0) {
+        ScaleSurface(surface, scale_);
+    }
     setCentralWidget(surface);
     BuildMenu();
     turnMarks_ = new TurnMarks(surface);
+    SetUpKeyboard();
     // The client area is fixed, so the window is too, menu bar included.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
@@ -91,10 +103,18 @@ void BoardWindow::render(const match::Match& match, bool blinkYellow) {
         marker->setVisible(!match.TurnStarted());
     }
     DrawOwnShip(match);
+    Describe(match);
+    if (!match.Rolling() && !match.Offering()) {
+        keyboardRoll_ = false;
+    }
 }
 
 void BoardWindow::renderOffer(const match::Match& match, bool blinkYellow) {
     const QColor lit = blinkYellow ? kYellow : kRed;
+    const bool offering = match.Offering();
+    if (!offering) {
+        FollowOffer(match, offering);
+    }
     for (int s = 1; s <= match::kSpaceCount; ++s) {
         const bool offered = match.IsOffered(static_cast<match::SpaceId>(s));
         const QColor colour = offered ? lit : QColor(Qt::black);
@@ -106,12 +126,15 @@ void BoardWindow::renderOffer(const match::Match& match, bool blinkYellow) {
         }
         spaces_[s]->setEnabled(offered);
     }
+    if (offering) {
+        FollowOffer(match, offering);
+    }
     DrawOfferMarks(match, blinkYellow);
 }
 
 void BoardWindow::PlaceToken(match::Token token, int space) {
     if (const std::optional<Point> at = TokenPosition(token, space)) {
-        tokenImage(token)->move(ToPixels(*at));
+        tokenImage(token)->move(Scaled(ToPixels(*at), scale_));
     }
 }
 
@@ -191,6 +214,14 @@ void BoardWindow::flushChat() {
     transcript_->ensureCursorVisible();
 }
 
+void BoardWindow::setDataText(const QString& text) {
+    data_->setText(text);
+}
+
+QString BoardWindow::dataText() const {
+    return data_->text();
+}
+
 void BoardWindow::extendLastChatLine(const QString& more) {
     if (!pendingChat_.isEmpty()) {
         pendingChat_.insert(pendingChat_.size() - 1, more);
@@ -233,6 +264,7 @@ void BoardWindow::DrawOwnShip(const match::Match& match) {
         ImageElement* ship = tokens_[static_cast<std::size_t>(p - 1)];
         const QString seat = p == 1 ? tr("Player 1") : tr("Player 2");
         ship->setToolTip(p == local ? QStringLiteral("%1 (%2)").arg(seat, tr("your ship")) : seat);
+        ship->setAccessibleName(ship->toolTip());
     }
     const bool yourTurn = !match.Over() && (match.DieEnabled() || match.Rolling() ||
                                             match.Offering());
@@ -253,7 +285,7 @@ void BoardWindow::DrawLastMove() {
         const QRect to = tokenImage(opponentFrom_->first)->geometry();
         if (const std::optional<Point> at =
                 TokenPosition(opponentFrom_->first, opponentFrom_->second)) {
-            trail = QLine(QRect(ToPixels(*at), to.size()).center(), to.center());
+            trail = QLine(QRect(Scaled(ToPixels(*at), scale_), to.size()).center(), to.center());
         }
     }
     turnMarks_->setLastMove(trail);

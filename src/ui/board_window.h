@@ -14,6 +14,7 @@
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QShortcut;
 class QTimer;
 
 namespace kestrabay::ui {
@@ -53,6 +54,9 @@ public:
     void queueChatLine(const QString& line);
     // More of the last line, which arrived after it was shown.
     void extendLastChatLine(const QString& more);
+    // The hidden label `data`: the last message received from the peer.
+    void setDataText(const QString& text);
+    QString dataText() const;
 
     // A modal box over the board; the board may be gone when it returns.
     QMessageBox::StandardButton showBox(const BoxContent& content);
@@ -65,6 +69,10 @@ public:
     ImageElement* tokenImage(match::Token token) const;
     ImageElement* die() const { return die_; }  // rollit
     TurnMarks* turnMarks() const { return turnMarks_; }
+    // The board's layout is drawn this much smaller on a small screen (1: as laid out).
+    double scale() const { return scale_; }
+    // Ctrl+R: rolls the die when it is this copy's to roll, wherever the focus is.
+    QShortcut* rollShortcut() const { return rollShortcut_; }
 
     // The opponent's last move: `token` came from space `from`; nothing clears the mark.
     void markOpponentMove(std::optional<std::pair<match::Token, int>> from);
@@ -76,6 +84,7 @@ signals:
     void exitRequested();  // File > Exit (or the close box) answered Yes
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -97,8 +106,19 @@ private:
     void DrawOfferMarks(const match::Match& match, bool blinkYellow);
     void DrawLastMove();
 
+    // Playing by keyboard (board_window_keys.cpp): the die and the offered spaces take the
+    // focus after the chat boxes, a roll by key hands the focus to the offered spaces, and the
+    // focused one is framed. Names and descriptions for assistive tools.
+    void SetUpKeyboard();
+    void RollByKey();
+    void FollowOffer(const match::Match& match, bool offering);
+    void StepOffer(int from, int key);
+    void ShowFocusFrame();
+    void Describe(const match::Match& match);
+
     ShowBoxFn showBox_;
     bool centred_ = false;
+    double scale_ = 1.0;  // below 1 on a screen too small for the board
 
     std::array<ImageElement*, match::kSpaceCount + 1> spaces_{};
     std::array<ShapeElement*, match::kSpaceCount + 1> ovals_{};
@@ -118,6 +138,7 @@ private:
     ImageElement* noCoin_ = nullptr;
     QLabel* info_ = nullptr;
     QLabel* player_ = nullptr;
+    QLabel* data_ = nullptr;
     std::array<QWidget*, 4> startMarkers_{};
     QLineEdit* chatInput_ = nullptr;
     QPlainTextEdit* transcript_ = nullptr;
@@ -128,6 +149,9 @@ private:
     QTimer* timer2_ = nullptr;
     TurnMarks* turnMarks_ = nullptr;
     std::optional<std::pair<match::Token, int>> opponentFrom_;
+    QShortcut* rollShortcut_ = nullptr;
+    bool keyboardRoll_ = false;  // the roll under way was asked for by key
+    bool offerShown_ = false;
 };
 
 }  // namespace kestrabay::ui

@@ -14,6 +14,7 @@
 
 #include "ui/board_layout.h"
 #include "ui/elements.h"
+#include "ui/screen_fit.h"
 #include "ui/units.h"
 
 namespace kestrabay::ui {
@@ -22,8 +23,45 @@ namespace {
 using match::kCoinIslandCount;
 using match::kCoinIslands;
 
-// The chart is the background of the client area; the white band below it holds the coin
-// displays and the chat.
+// The band below the chart is white with black ink, as laid out. Under a dark theme it takes
+// the theme's window and text colours instead, so that it does not glare beside the theme's
+// chat boxes; the chart keeps its own colours.
+struct BandColours {
+    QColor paper;
+    QColor ink;
+};
+
+BandColours BandColoursFor(const QPalette& palette) {
+    const QColor window = palette.color(QPalette::Window);
+    if (window.lightness() >= 128) {
+        return {Qt::white, Qt::black};
+    }
+    return {window, palette.color(QPalette::WindowText)};
+}
+
+// The band's texts, its separating line and the rings around its coins, in the band's ink.
+void InkBand(QWidget* surface) {
+    const QColor ink = BandColoursFor(surface->palette()).ink;
+    for (QObject* child : surface->children()) {
+        const QString name = child->objectName();
+        if (auto* label = qobject_cast<QLabel*>(child);
+            label && (name == QLatin1String("Label1") || name == QLatin1String("Label9") ||
+                      name == QLatin1String("Label10"))) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, ink);
+            label->setPalette(palette);
+        } else if (auto* line = qobject_cast<LineElement*>(child);
+                   line && name == QLatin1String("Line21")) {
+            line->setColour(ink);
+        } else if (auto* shape = qobject_cast<ShapeElement*>(child);
+                   shape && shape->kind() == ShapeElement::Kind::Circle) {
+            shape->setColour(ink);  // the rings around the band's coins
+        }
+    }
+}
+
+// The chart is the background of the client area; the band below it holds the coin displays
+// and the chat.
 class BoardSurface : public QWidget {
 public:
     explicit BoardSurface(QWidget* parent) : QWidget(parent), board_(LoadPicture("board")) {
@@ -34,14 +72,21 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        painter.fillRect(event->rect(), Qt::white);
+        painter.fillRect(event->rect(), BandColoursFor(palette()).paper);
         if (!board_->isNull()) {
-            painter.drawPixmap(QPoint(0, 0),
-                               board_->pixmap(board_->naturalSize(), devicePixelRatio()));
+            // On a board laid out smaller the chart shrinks with it.
+            const double scale = double(width()) / TwipsRect(0, 0, 11415, 9240).width();
+            const QSize natural = board_->naturalSize();
+            const QSize size = scale == 1.0 ? natural : Scaled(QRect({}, natural), scale).size();
+            painter.drawPixmap(QPoint(0, 0), board_->pixmap(size, devicePixelRatio()));
         }
     }
 
     bool event(QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange) {
+            InkBand(this);
+            update();
+        }
         // Tokens and coin markers let clicks through to the spaces beneath them, so their
         // tooltips arrive here: show the one of the topmost element under the mouse.
         if (event->type() == QEvent::ToolTip) {
@@ -85,6 +130,7 @@ ImageElement* MakeCoin(QWidget* parent, const QString& name, QRect geometry, int
     auto* coin =
         LetClicksThrough(new ImageElement(parent, name, geometry, ImageElement::Fit::Stretch));
     coin->setToolTip(IslandName(island));
+    coin->setAccessibleName(IslandName(island));
     return coin;
 }
 
@@ -209,7 +255,9 @@ void BoardWindow::BuildCoins(QWidget* surface) {
               TwipsRect(1680, 7800, 975, 375), Qt::black, SansSerifFont(), topLeft, true);
     MakeLabel(surface, QStringLiteral("Label9"), tr("Coins in your possession"),
               TwipsRect(1680, 8640, 975, 375), Qt::black, SansSerifFont(), topLeft, true);
+    InkBand(surface);
 }
+
 
 void BoardWindow::BuildPanel(QWidget* surface) {
     // Tokens above the chart, the pirate on top; like the coins they let clicks through.
@@ -233,6 +281,7 @@ void BoardWindow::BuildPanel(QWidget* surface) {
             new ImageElement(surface, QString::fromLatin1(tokens[t].name), tokens[t].geometry,
                              tokens[t].fit, LoadPicture(QString::fromLatin1(tokens[t].picture))));
         tokens_[t]->setToolTip(tr(tokens[t].tooltip));
+        tokens_[t]->setAccessibleName(tokens_[t]->toolTip());
     }
 
     startMarkers_ = {
@@ -285,6 +334,12 @@ void BoardWindow::BuildPanel(QWidget* surface) {
     connect(chatInput_, &QLineEdit::returnPressed, this, &BoardWindow::chatEntered);
     setTabOrder(chatInput_, transcript_);
     chatInput_->setFocus();
+
+    // Holds the last message the peer sent; never shown, and kept away from screen readers.
+    data_ = MakeLabel(surface, QStringLiteral("data"), QStringLiteral("1*2*3*4"),
+                      TwipsRect(8280, 10200, 1575, 255), Qt::black);
+    data_->setTextFormat(Qt::PlainText);
+    data_->hide();
 }
 
 void BoardWindow::BuildMenu() {

@@ -26,6 +26,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
     button->setGeometry(geometry);
     button->setFont(SansSerifFont());
     button->setToolTip(tooltip);
+    button->setAccessibleDescription(tooltip);
     // Enter presses the focused button, as it does in a dialog.
     button->setAutoDefault(true);
     return button;
@@ -99,6 +100,10 @@ ConnectionWindow::ConnectionWindow(ShowBoxFn showBox, QWidget* parent)
         MakeButton(this, QStringLiteral("Command5"), tr("How to &play"),
                    TwipsRect(2520, 4080, 1215, 375), tr("Information on the rules of the game."));
 
+    computer_ = MakeButton(this, QStringLiteral("cmdComputer"), tr("C&omputer..."),
+                           TwipsRect(45, 4080, 1095, 375),
+                           tr("No friend at hand?  Play against the computer."));
+
     // Help and How to play stay out of the Tab order (their access keys still work), and a
     // click on them leaves the focus, and so the address selection, where it is.
     help->setFocusPolicy(Qt::NoFocus);
@@ -107,18 +112,40 @@ ConnectionWindow::ConnectionWindow(ShowBoxFn showBox, QWidget* parent)
     setTabOrder(port_, connect_);
     setTabOrder(connect_, listen_);
     setTabOrder(listen_, exit);
+    setTabOrder(exit, computer_);
     address_->setFocus();
+
+    // Enter in the address or the port box connects, as Connect does.
+    connect(address_, &QLineEdit::returnPressed, this, &ConnectionWindow::connectClicked);
+    connect(port_, &QLineEdit::returnPressed, this, &ConnectionWindow::connectClicked);
+
+    // Names and descriptions for assistive tools (a button's name is its caption).
+    address_->setAccessibleName(tr("IP of your friend:"));
+    address_->setAccessibleDescription(address_->toolTip());
+    port_->setAccessibleName(tr("Port to use for TCP data:"));
+    port_->setAccessibleDescription(tr("(default should be fine)"));
+    status_->setAccessibleDescription(tr("Connection status"));
 
     connect(connect_, &QPushButton::clicked, this, &ConnectionWindow::connectClicked);
     connect(listen_, &QPushButton::clicked, this, &ConnectionWindow::listenClicked);
     connect(exit, &QPushButton::clicked, this, &ConnectionWindow::exitRequested);
+    connect(computer_, &QPushButton::clicked, this, &ConnectionWindow::computerClicked);
     connect(help, &QPushButton::clicked, this, [this] { showBox_(this, NetworkHelpBox()); });
     connect(rules, &QPushButton::clicked, this, [this] { showBox_(this, RulesBox()); });
 }
 
 void ConnectionWindow::setControlsEnabled(bool enabled) {
+    // While a listen or a connection attempt is under way the focus waits on the status line,
+    // which says what is going on: Qt would hand it on to Exit, and a stray Enter would end
+    // the program. The status line stays out of the Tab order.
+    if (!enabled && (!focusWidget() || !focusWidget()->isEnabled() ||
+                     focusWidget() == connect_ || focusWidget() == listen_ ||
+                     focusWidget() == address_ || focusWidget() == port_)) {
+        status_->setFocus(Qt::OtherFocusReason);
+    }
     for (QWidget* w : {static_cast<QWidget*>(connect_), static_cast<QWidget*>(listen_),
-                       static_cast<QWidget*>(address_), static_cast<QWidget*>(port_)}) {
+                       static_cast<QWidget*>(address_), static_cast<QWidget*>(port_),
+                       static_cast<QWidget*>(computer_)}) {
         w->setEnabled(enabled);
     }
 }

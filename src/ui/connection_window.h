@@ -23,8 +23,10 @@ public:
     QPushButton* connectButton() const { return connect_; }  // Command1
     QPushButton* listenButton() const { return listen_; }    // Command4
     QLabel* statusLabel() const { return status_; }          // Label6
+    // Play the computer: in the free room left of Exit, after it in the Tab order.
+    QPushButton* computerButton() const { return computer_; }  // cmdComputer
 
-    // Connect, Listen and the two boxes go together while an attempt is under way.
+    // Connect, Listen, Computer... and the two boxes go together while an attempt is under way.
     void setControlsEnabled(bool enabled);
 
     // The button that opens the finding panel, in the free room beside How to play, after the
@@ -38,6 +40,7 @@ public:
 signals:
     void connectClicked();
     void listenClicked();
+    void computerClicked();
     // Exit, or the close box: the owner ends the program.
     void exitRequested();
 
@@ -58,6 +61,7 @@ private:
     QPushButton* listen_ = nullptr;
     QLabel* status_ = nullptr;
     QPushButton* finding_ = nullptr;
+    QPushButton* computer_ = nullptr;
     bool centred_ = false;
 };
 

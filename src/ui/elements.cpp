@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -134,9 +135,42 @@ void ImageElement::paintEvent(QPaintEvent*) {
     if (!picture_ || picture_->isNull()) {
         return;
     }
-    const QSize size = fit_ == Fit::Stretch ? this->size() : picture_->naturalSize();
+    const QSize natural = picture_->naturalSize();
+    const QSize size = fit_ == Fit::Stretch ? this->size()
+                       : scale_ == 1.0
+                           ? natural
+                           : QSize(int(std::lround(natural.width() * scale_)),
+                                   int(std::lround(natural.height() * scale_)));
     QPainter painter(this);
     painter.drawPixmap(QPoint(0, 0), picture_->pixmap(size, devicePixelRatio()));
+}
+
+void ImageElement::setScale(double scale) {
+    if (scale_ != scale) {
+        scale_ = scale;
+        update();
+    }
+}
+
+void ImageElement::click() {
+    if (isEnabled()) {
+        emit clicked();
+    }
+}
+
+void ImageElement::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!event->isAutoRepeat()) {
+                click();
+            }
+            event->accept();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
 }
 
 void ImageElement::mousePressEvent(QMouseEvent* event) {
@@ -153,9 +187,14 @@ void ImageElement::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 LineElement::LineElement(QWidget* parent, const QString& name, QLine line, QColor colour)
-    : QWidget(parent), line_(line), colour_(colour) {
+    : QWidget(parent), colour_(colour) {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setLine(line);
+}
+
+void LineElement::setLine(QLine line) {
+    line_ = line;
     // Both end points inside (QRect::normalized() would leave them out when drawn backwards).
     setGeometry(QRect(QPoint(std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2())),
                       QPoint(std::max(line.x1(), line.x2()), std::max(line.y1(), line.y2()))));

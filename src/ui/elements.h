@@ -79,11 +79,18 @@ public:
     // Copies the picture of a stock image.
     void setPicture(const ImageElement& from) { setPicture(from.picture()); }
 
+    // What a click does, for the keyboard and for assistive tools: nothing while disabled.
+    void click();
+    // A picture at its natural size is shown this much smaller on a board laid out smaller.
+    void setScale(double scale);
+
 signals:
     void clicked();
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Space and Enter click an image that has the keyboard focus.
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -91,6 +98,7 @@ protected:
 private:
     Fit fit_;
     PictureRef picture_;
+    double scale_ = 1.0;
     bool pressed_ = false;
 };
 
@@ -101,6 +109,7 @@ public:
     LineElement(QWidget* parent, const QString& name, QLine line, QColor colour = Qt::black);
 
     QLine line() const { return line_; }  // in the parent's coordinates
+    void setLine(QLine line);
     QColor colour() const { return colour_; }
     void setColour(QColor colour);
 

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 #include "ui/elements.h"
 
@@ -45,6 +46,7 @@ FindingPanel::FindingPanel(FindingOptions options, QWidget* parent)
     copy_->setGeometry(10, 92, 150, 25);
     copy_->setToolTip(tr("Puts a link to this game and the address and port on the clipboard, "
                          "ready to paste into a message to your friend."));
+    copy_->setAccessibleDescription(copy_->toolTip());
     connect(copy_, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(invitationText()); });
 
@@ -55,12 +57,21 @@ FindingPanel::FindingPanel(FindingOptions options, QWidget* parent)
     games_->setFont(SansSerifFont());
     games_->setGeometry(10, 146, 310, 96);
     games_->setToolTip(tr("Double-click a game to join it."));
-    connect(games_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        const int row = games_->row(item);
+    games_->setAccessibleName(tr("Games waiting on your network:"));
+    games_->setAccessibleDescription(tr("Double-click a game, or press Enter on it, to join it."));
+    const auto join = [this](QListWidgetItem* item) {
+        const int row = item ? games_->row(item) : -1;
         if (row >= 0 && row < shownGames_.size()) {
             emit gameChosen(shownGames_[row]);
         }
-    });
+    };
+    connect(games_, &QListWidget::itemDoubleClicked, this, join);
+    // Enter joins the current game, as a double-click does.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(key, games_, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, join] { join(games_->currentItem()); });
+    }
     lanState_ = PanelLabel(this, QStringLiteral("lanState"), {}, {10, 246, 310, 28});
     mapping_ = PanelLabel(this, QStringLiteral("portMapping"), {}, {10, 276, 310, 34});
 

@@ -33,6 +33,9 @@ GameOverWindow::GameOverWindow(const QString& name, const QString& title, int bu
     exit_ = button("Command1", QT_TR_NOOP("E&xit"), TwipsRect(3720, buttonTopTwips, 975, 375));
     rematch_ =
         button("Command2", QT_TR_NOOP("&Rematch"), TwipsRect(2640, buttonTopTwips, 975, 375));
+    exit_->setAccessibleDescription(tr("Leave Kestrabay."));
+    rematch_->setAccessibleDescription(
+        tr("Play again with the same opponent; whoever asks starts as player 1."));
     setTabOrder(exit_, rematch_);
     exit_->setFocus();
 

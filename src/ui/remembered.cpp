@@ -45,4 +45,30 @@ void RememberSound(QSettings& settings, bool on) {
     settings.sync();
 }
 
+namespace {
+
+constexpr std::pair<ai::Level, const char*> kLevelNames[] = {
+    {ai::Level::Easy, "easy"}, {ai::Level::Normal, "normal"}, {ai::Level::Hard, "hard"}};
+
+}  // namespace
+
+ai::Level ReadComputerLevel(const QSettings& settings) {
+    const QString name = settings.value(kComputerLevelKey).toString();
+    for (const auto& [level, text] : kLevelNames) {
+        if (name == QLatin1String(text)) {
+            return level;
+        }
+    }
+    return ai::Level::Normal;
+}
+
+void RememberComputerLevel(QSettings& settings, ai::Level level) {
+    for (const auto& [known, text] : kLevelNames) {
+        if (known == level) {
+            settings.setValue(kComputerLevelKey, QString::fromLatin1(text));
+        }
+    }
+    settings.sync();
+}
+
 }  // namespace kestrabay::ui

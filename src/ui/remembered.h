@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ai/policy.h"
+
 namespace kestrabay::ui {
 
 // Keys in the settings file. The computer player's level lives beside these.
@@ -33,5 +35,8 @@ void RememberConnect(QSettings& settings, const QString& address, const QString&
 // Listening keeps the port.
 void RememberPort(QSettings& settings, const QString& port);
 void RememberSound(QSettings& settings, bool on);
+// The level last chosen for the computer; Normal at first or when unreadable.
+ai::Level ReadComputerLevel(const QSettings& settings);
+void RememberComputerLevel(QSettings& settings, ai::Level level);
 
 }  // namespace kestrabay::ui

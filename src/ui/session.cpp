@@ -62,19 +62,14 @@ Session::Session(SessionOptions options, QObject* parent)
     connect(connection_, &ConnectionWindow::connectClicked, this, &Session::onConnectClicked);
     connect(connection_, &ConnectionWindow::listenClicked, this, &Session::onListenClicked);
     connect(connection_, &ConnectionWindow::exitRequested, this, &Session::exitRequested);
-    connect(link_, &link::PeerLink::connected, this, &Session::onConnected);
-    connect(link_, &link::PeerLink::connectFailed, this, &Session::onConnectFailed);
-    connect(link_, &link::PeerLink::connectionLost, this, &Session::onConnectionLost);
-    connect(link_, &link::PeerLink::messageReceived, this, &Session::onMessage);
+    connect(connection_, &ConnectionWindow::computerClicked, this, &Session::onComputerClicked);
+    remote_ = new seat::RemoteSeat(link_, this);
+    adoptSeat(remote_);
     connect(link_, &link::PeerLink::hostingResumed, this, &Session::onHostingResumed);
-    connect(link_, &link::PeerLink::chatContinued, this, [this](const std::string& more) {
-        if (controller_) {
-            controller_->continueChat(more);
-        }
-    });
 }
 
 Session::~Session() {
+    seat_->reset();
     link_->reset();
     // Its port mapper removes a mapping still in place on the way out.
     delete finding_;
@@ -89,7 +84,7 @@ void Session::start() {
 }
 
 void Session::stop() {
-    link_->reset();
+    seat_->reset();
     if (finding_) {
         finding_->hostingEnded();
     }
@@ -117,7 +112,7 @@ int Session::drawRaw() {
 
 void Session::sendToPeer(const std::string& message) {
     emit messageSent(QString::fromUtf8(message.data(), qsizetype(message.size())));
-    link_->send(message);
+    seat_->send(message);
 }
 
 BoardWindow* Session::boardForUse() {
@@ -287,7 +282,9 @@ void Session::onConnectionLost() {
 }
 
 void Session::returnToIdle() {
-    link_->reset();
+    seat_->reset();
+    // A new game starts where the connection window leads: with another copy.
+    adoptSeat(remote_);
     if (finding_) {
         finding_->hostingEnded();
     }
@@ -368,7 +365,7 @@ void Session::onLost() {
 }
 
 void Session::onRematchClicked(QWidget* gameOverWindow) {
-    if (!link_->isConnected()) {
+    if (!seat_->isConnected()) {
         onConnectionLost();
         return;
     }

@@ -14,9 +14,12 @@
 #include <vector>
 
 #include "link/peer_link.h"
+#include "seat/computer_seat.h"
+#include "seat/remote_seat.h"
 #include "ui/attention.h"
 #include "ui/board_controller.h"
 #include "ui/board_window.h"
+#include "ui/computer_dialog.h"
 #include "ui/connection_window.h"
 #include "ui/finding_panel.h"
 #include "ui/game_over_windows.h"
@@ -39,6 +42,8 @@ struct SessionOptions {
     AlertFn alert = SystemAlert;
     // The finding panel with the LAN list, the announcement and port mapping; unset: none.
     std::optional<FindingOptions> finding;
+    // The computer as the opponent; its level and turn start are set when it sits down.
+    seat::ComputerOptions computer;
 };
 
 // What the program itself runs with: the user's settings, the sounds, the finding panel.
@@ -60,6 +65,8 @@ public:
     void connectTo(const QString& host, quint16 port);
     // Hosts on the port, as the Listen button does. False (after its box) when that fails.
     bool listenOn(quint16 port);
+    // A match against the computer, in this process, as the Computer... dialog starts it.
+    void playComputer(ai::Level level, Beginner beginner);
 
     ConnectionWindow* connectionWindow() const { return connection_; }
     BoardWindow* board() const { return board_; }
@@ -67,6 +74,10 @@ public:
     VictoryWindow* victoryWindow() const { return victory_; }
     DefeatWindow* defeatWindow() const { return defeat_; }
     link::PeerLink* peerLink() const { return link_; }
+    // The opponent in use: the remote copy, or the computer.
+    seat::Seat* seat() const { return seat_; }
+    seat::ComputerSeat* computerSeat() const { return computer_; }
+    ComputerDialog* computerDialog() const { return computerDialog_; }
     const SessionOptions& options() const { return options_; }
     Attention* attention() const { return attention_; }
     FindingPanel* findingPanel() const { return finding_; }
@@ -112,10 +123,17 @@ private:
     DefeatWindow* ensureDefeatWindow();
 
     void setUpFinding();
+    // Hands the messages of `seat` to this session's handlers and makes it the one in use.
+    void adoptSeat(seat::Seat* seat);
+    void onComputerClicked();
     void wireAttention();
 
     SessionOptions options_;
     link::PeerLink* link_ = nullptr;
+    seat::RemoteSeat* remote_ = nullptr;
+    QPointer<seat::ComputerSeat> computer_;
+    seat::Seat* seat_ = nullptr;
+    QPointer<ComputerDialog> computerDialog_;
     Attention* attention_ = nullptr;
     QPointer<FindingPanel> finding_;
     QPointer<ConnectionWindow> connection_;

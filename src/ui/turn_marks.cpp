@@ -20,6 +20,13 @@ QRect MoveBounds(const QLine& move) {
     return QRect(move.p1(), move.p2()).normalized().adjusted(-12, -12, 12, 12);
 }
 
+constexpr int kFocusMargin = 2;
+
+QRect FocusBounds(const QRect& frame) {
+    const int m = kFocusMargin + kHalo;
+    return frame.adjusted(-m, -m, m, m);
+}
+
 }  // namespace
 
 TurnMarks::TurnMarks(QWidget* surface) : QWidget(surface) {
@@ -51,6 +58,9 @@ QRegion TurnMarks::area() const {
     }
     if (move_) {
         r += MoveBounds(*move_);
+    }
+    if (focus_) {
+        r += FocusBounds(*focus_);
     }
     return r;
 }
@@ -96,6 +106,19 @@ void TurnMarks::setLastMove(std::optional<QLine> move) {
     }
 }
 
+void TurnMarks::setFocusFrame(std::optional<QRect> frame) {
+    if (frame == focus_) {
+        return;
+    }
+    if (focus_) {
+        update(FocusBounds(*focus_));
+    }
+    focus_ = frame;
+    if (focus_) {
+        update(FocusBounds(*focus_));
+    }
+}
+
 void TurnMarks::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -103,6 +126,22 @@ void TurnMarks::paintEvent(QPaintEvent*) {
     DrawLastMove(painter);
     DrawOwnShip(painter);
     DrawOffer(painter);
+    DrawFocusFrame(painter);
+}
+
+void TurnMarks::DrawFocusFrame(QPainter& painter) const {
+    if (!focus_) {
+        return;
+    }
+    // The highlight colour over a band of the highlighted-text colour, so that it shows on the
+    // dark sea, the rocks and the light band alike.
+    const QRectF frame = QRectF(*focus_).adjusted(-kFocusMargin, -kFocusMargin, kFocusMargin,
+                                                  kFocusMargin);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(palette().color(QPalette::HighlightedText), kHalo));
+    painter.drawRoundedRect(frame, 4, 4);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), kStroke));
+    painter.drawRoundedRect(frame, 4, 4);
 }
 
 void TurnMarks::DrawOffer(QPainter& painter) const {

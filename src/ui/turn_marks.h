@@ -1,7 +1,8 @@
 // Signs drawn over the chart, above the tokens, that tell whose turn it is at a glance: a ring
 // around this copy's ship while it is yours to move, where the opponent's last move came from,
 // and the offered spaces in wide strokes (solid yellow; red in dashes over black, so that the
-// two phases differ in pattern as well as in colour).
+// two phases differ in pattern as well as in colour). On top of them all, the frame of the
+// element that has the keyboard focus, in the palette's highlight colour.
 #pragma once
 
 #include <QLine>
@@ -29,11 +30,14 @@ public:
     void setOwnShip(std::optional<QRect> ship);
     // From the centre of where the moved token stood to the centre of where it stands.
     void setLastMove(std::optional<QLine> move);
+    // The board element that has the keyboard focus (a space or the die); nothing: none.
+    void setFocusFrame(std::optional<QRect> frame);
 
     bool offerYellow() const { return yellow_; }
     const std::vector<Offer>& offer() const { return offer_; }
     std::optional<QRect> ownShip() const { return ship_; }
     std::optional<QLine> lastMove() const { return move_; }
+    std::optional<QRect> focusFrame() const { return focus_; }
 
     // The area an offered space's marks cover, for repainting.
     static QRect Bounds(const Offer& offer);
@@ -47,11 +51,13 @@ private:
     void DrawOffer(class QPainter& painter) const;
     void DrawOwnShip(class QPainter& painter) const;
     void DrawLastMove(class QPainter& painter) const;
+    void DrawFocusFrame(class QPainter& painter) const;
 
     std::vector<Offer> offer_;
     bool yellow_ = true;
     std::optional<QRect> ship_;
     std::optional<QLine> move_;
+    std::optional<QRect> focus_;
 };
 
 }  // namespace kestrabay::ui

@@ -3,6 +3,7 @@
 // language and come back in the reader's.
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,7 +16,9 @@
 
 #include "match/roll.h"
 #include "ui/board_window.h"
+#include "ui/computer_dialog.h"
 #include "ui/connection_window.h"
+#include "ui/finding_panel.h"
 #include "ui/game_over_windows.h"
 #include "ui/match_texts.h"
 #include "ui/session.h"
@@ -37,6 +40,7 @@ const QStringList kSameEverywhere = {
     QStringLiteral("0.0.0.0"),
     QStringLiteral("1981"),
     QStringLiteral("     Kestrabay"),
+    QStringLiteral("1*2*3*4"),  // the hidden label's first text, never shown
 };
 
 // Every text a window shows or tells about, by its place in the window.
@@ -61,6 +65,10 @@ QList<QPair<QString, QString>> WindowTexts(QWidget& window) {
             texts.append({where, button->text()});
         } else if (auto* edit = qobject_cast<QLineEdit*>(child)) {
             texts.append({where + QStringLiteral(" placeholder"), edit->placeholderText()});
+        } else if (auto* combo = qobject_cast<QComboBox*>(child)) {
+            for (int item = 0; item < combo->count(); ++item) {
+                texts.append({where + QStringLiteral(" item %1").arg(item), combo->itemText(item)});
+            }
         } else if (auto* menu = qobject_cast<QMenu*>(child)) {
             texts.append({where, menu->title()});
         } else if (auto* action = qobject_cast<QAction*>(child)) {
@@ -146,6 +154,15 @@ private slots:
             {QStringLiteral("board"), [] { return std::make_unique<BoardWindow>(); }},
             {QStringLiteral("victory"), [] { return std::make_unique<VictoryWindow>(); }},
             {QStringLiteral("defeat"), [] { return std::make_unique<DefeatWindow>(); }},
+            {QStringLiteral("finding"),
+             [] {
+                 FindingOptions quiet;
+                 quiet.lan = false;
+                 quiet.portMapping = false;
+                 quiet.interfaces = [] { return QList<net::InterfaceInfo>{}; };
+                 return std::make_unique<FindingPanel>(quiet);
+             }},
+            {QStringLiteral("computer"), [] { return std::make_unique<ComputerDialog>(); }},
         };
         QList<QList<QPair<QString, QString>>> english;
         for (const auto& [name, make] : windows) {

@@ -100,18 +100,18 @@ private slots:
         QVERIFY(!panel->isVisible());
     }
 
-    // The new button comes after the described ones in the Tab order.
+    // The new buttons come after the described ones in the Tab order, Find... last.
     void findButtonIsLastInTheTabOrder() {
         auto copy = WithFinding();
         auto* window = copy->session->connectionWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QStringList visited{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 7; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(visited, QStringList({"Text2", "Text3", "Command1", "Command4", "Command3",
-                                       "cmdFinding", "Text2"}));
+                                       "cmdComputer", "cmdFinding", "Text2"}));
     }
 
     void doubleClickJoinsAListedGame() {

@@ -1,6 +1,7 @@
 // Two copies play whole matches against each other over loopback TCP, through their widgets.
 #include "play_fixture.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 
 using namespace play;
@@ -270,6 +271,12 @@ private slots:
         // The whole line, asterisks and all, as the writer sees it.
         QTRY_COMPARE(host->board()->transcript()->toPlainText(),
                      QString("<Player2> Ahoy *matey* <b>bold</b>\n"));
+        // The hidden label keeps the raw message, never shown and never read out.
+        auto* data = host->board()->findChild<QLabel*>("data");
+        QVERIFY(data);
+        QCOMPARE(data->text(), QString("<TXTMSG>*<Player2> Ahoy *matey* <b>bold</b>"));
+        QVERIFY(!data->isVisible());
+        QCOMPARE(data->textFormat(), Qt::PlainText);
         QTest::keyClicks(input, "<b>bold</b> & <i>x</i>");
         QTest::keyClick(input, Qt::Key_Enter);
         QTest::keyClick(input, Qt::Key_Return);  // an empty line still goes out

@@ -19,6 +19,7 @@ private slots:
     void layout_data();
     void layout();
     void tabSkipsHelpAndRules();
+    void computerButtonCoversNothing();
     void lengthLimits_data();
     void lengthLimits();
     void boxes_data();
@@ -60,6 +61,9 @@ void ConnectionWindowTest::layout_data() {
     row("Command3", QRect(1200, 4080, 1215, 375), "E&xit", "Click here to leave Kestrabay");
     row("Command5", QRect(2520, 4080, 1215, 375), "How to &play",
         "Information on the rules of the game.");
+    // Not described: in the free room left of Exit, in the look of the buttons beside it.
+    row("cmdComputer", QRect(45, 4080, 1095, 375), "C&omputer...",
+        "No friend at hand?  Play against the computer.");
 }
 
 void ConnectionWindowTest::layout() {
@@ -106,11 +110,13 @@ void ConnectionWindowTest::tabSkipsHelpAndRules() {
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     QStringList visited{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited, QStringList({"Text2", "Text3", "Command1", "Command4", "Command3", "Text2"}));
+    // Computer... is no described element: it comes after them.
+    QCOMPARE(visited, QStringList({"Text2", "Text3", "Command1", "Command4", "Command3",
+                                   "cmdComputer", "Text2"}));
 
     // Out of the Tab order, but their access keys still work (a key press is a delayed click).
     QTest::keyClick(&window, Qt::Key_H, Qt::AltModifier);
@@ -119,6 +125,17 @@ void ConnectionWindowTest::tabSkipsHelpAndRules() {
     QTRY_COMPARE(boxes.shown.size(), 2);
     QCOMPARE(boxes.shown[0], NetworkHelpBox());
     QCOMPARE(boxes.shown[1], RulesBox());
+}
+
+void ConnectionWindowTest::computerButtonCoversNothing() {
+    ConnectionWindow window;
+    const QRect computer = window.computerButton()->geometry();
+    QVERIFY(window.rect().contains(computer));
+    for (const QWidget* other : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != window.computerButton() && !other->geometry().isEmpty()) {
+            QVERIFY2(!other->geometry().intersects(computer), qPrintable(other->objectName()));
+        }
+    }
 }
 
 void ConnectionWindowTest::lengthLimits_data() {

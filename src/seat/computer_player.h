@@ -1,0 +1,105 @@
+// The computer at the table: one copy's match (the same Match the board drives), a policy that
+// picks among the outcomes of each roll, and a pace a person can follow. It hears and speaks
+// only the six messages, as whole texts; whoever carries them (an in-process channel or the TCP
+// link) frames them as for any peer.
+#pragma once
+
+#include <QLoggingCategory>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "ai/policy.h"
+#include "match/match.h"
+
+namespace kestrabay::seat {
+
+// The computer's moves and what it heard.
+Q_DECLARE_LOGGING_CATEGORY(lcComputer)
+
+struct ComputerOptions {
+    ai::Level level = ai::Level::Normal;
+    int paceMs = 700;         // before each of its actions: the roll, then the move
+    int turnStartMs = 5000;   // the first turn of a match, as the board's turn-start timer
+    std::uint64_t seed = 0;   // its die, its choices and its words; 0: from the system
+    std::function<int()> drawRaw;  // the raw die draw 1..8; empty: its own generator
+    // This long after a game over it asks for a rematch itself; below 0 it waits to be asked.
+    int rematchAfterMs = -1;
+    bool speaks = true;  // now and then a line in the chat
+};
+
+class ComputerPlayer : public QObject {
+    Q_OBJECT
+public:
+    explicit ComputerPlayer(ComputerOptions options, QObject* parent = nullptr);
+    ~ComputerPlayer() override;
+
+    const match::Match& match() const { return match_; }
+    const ComputerOptions& options() const { return options_; }
+    // A match has ended and no rematch has begun yet.
+    bool betweenMatches() const { return between_; }
+    // Something is still to come from this side: a timer runs.
+    bool waiting() const;
+    int matchesEnded() const { return ended_; }
+    void setRematchAfter(int ms) { options_.rematchAfterMs = ms; }
+
+    // The connection is made: the copy that listened plays first.
+    void begin(bool asHost);
+    // One whole message from the opponent (of a chat line, its beginning).
+    void receive(const std::string& message);
+    // Nothing more is done or sent.
+    void stop();
+
+signals:
+    void send(const std::string& message);
+    // One line per event of the match, for a log.
+    void logged(const QString& line);
+    void matchEnded(bool won);
+    // A received message has been applied.
+    void handled(const std::string& message);
+
+private:
+    enum class Step { None, TurnStart, Roll, Move, Rematch };
+    enum class Line { Greeting, Raid, Robbed, Won, Answer };
+
+    void schedule(Step step, int ms);
+    void act();
+    void roll();
+    void move();
+    void apply(const match::Effects& effects);
+    void endMatch(bool won);
+    void askRematch();
+    void acceptRematch();
+    void say(Line line);
+    void noteOpponentMove(const match::MatchState& before);
+    std::string wireText(const match::Outgoing& out) const;
+    int drawRaw();
+    QString who(int player) const;
+
+    ComputerOptions options_;
+    std::unique_ptr<ai::Policy> policy_;
+    std::mt19937_64 random_;
+    match::Match match_;
+    QTimer timer_;
+    Step next_ = Step::None;
+    bool host_ = false;
+    bool active_ = false;
+    bool between_ = false;
+    bool rematchPending_ = false;  // asked and not yet answered
+    bool spokeThisTurn_ = false;
+    bool greeted_ = false;
+    std::optional<Line> pendingLine_;  // said at the start of its next turn
+    int ended_ = 0;
+    // The position and face of the roll under way, for the policy.
+    match::Position rollFrom_;
+    int rollFace_ = 0;
+};
+
+}  // namespace kestrabay::seat

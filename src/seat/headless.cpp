@@ -1,0 +1,43 @@
+#include "seat/headless.h"
+
+namespace kestrabay::seat {
+
+Headless::Headless(ComputerOptions options, QObject* parent)
+    : QObject(parent),
+      link_(new link::PeerLink(this)),
+      seat_(new RemoteSeat(link_, this)),
+      player_(new ComputerPlayer(std::move(options), this)) {
+    connect(player_, &ComputerPlayer::logged, this, &Headless::logged);
+    connect(player_, &ComputerPlayer::send, seat_, &Seat::send);
+    connect(seat_, &Seat::messageReceived, player_, &ComputerPlayer::receive);
+    connect(seat_, &Seat::connected, this, [this](bool asHost) {
+        connectedOnce_ = true;
+        emit logged(asHost ? QStringLiteral("a player joined") : QStringLiteral("joined"));
+        player_->begin(asHost);
+    });
+    connect(seat_, &Seat::connectFailed, this, [this](const QString& reason) {
+        emit logged(QStringLiteral("no connection: %1").arg(reason));
+        emit finished(false);
+    });
+    connect(seat_, &Seat::connectionLost, this, [this] {
+        player_->stop();
+        emit logged(QStringLiteral("the connection has ended after %1 matches")
+                        .arg(player_->matchesEnded()));
+        emit finished(true);
+    });
+}
+
+bool Headless::listen(quint16 port, QString* error) {
+    if (!seat_->listen(port, error)) {
+        return false;
+    }
+    emit logged(QStringLiteral("listening on port %1").arg(port));
+    return true;
+}
+
+void Headless::connectTo(const QString& host, quint16 port) {
+    emit logged(QStringLiteral("connecting to %1 port %2").arg(host).arg(port));
+    seat_->connectTo(host, port);
+}
+
+}  // namespace kestrabay::seat

@@ -1,0 +1,45 @@
+// The computer without windows, over TCP: hosts or joins a copy of the game, plays whole matches
+// and rematches until the connection ends, and writes each event of the match as a line.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "link/peer_link.h"
+#include "seat/computer_player.h"
+#include "seat/remote_seat.h"
+
+namespace kestrabay::seat {
+
+class Headless : public QObject {
+    Q_OBJECT
+public:
+    // What the command line's player waits after a game over before it asks for a rematch
+    // itself, unless the other side asked first.
+    static constexpr int kRematchAfterMs = 3000;
+
+    explicit Headless(ComputerOptions options, QObject* parent = nullptr);
+
+    // Hosts on the port, on every local address. False, with the reason, when that fails.
+    bool listen(quint16 port, QString* error);
+    // Joins the copy at host:port.
+    void connectTo(const QString& host, quint16 port);
+    void setHostLookup(link::HostLookup lookup) { link_->setHostLookup(std::move(lookup)); }
+
+    ComputerPlayer* player() const { return player_; }
+    link::PeerLink* peerLink() const { return link_; }
+
+signals:
+    // One line of the log, without its line end.
+    void logged(const QString& line);
+    // The connection has ended or could not be made; nothing more will happen.
+    void finished(bool connectedOnce);
+
+private:
+    link::PeerLink* link_;
+    RemoteSeat* seat_;
+    ComputerPlayer* player_;
+    bool connectedOnce_ = false;
+};
+
+}  // namespace kestrabay::seat

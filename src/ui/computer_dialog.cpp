@@ -1,0 +1,84 @@
+#include "ui/computer_dialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ui/elements.h"
+
+namespace kestrabay::ui {
+
+ComputerDialog::ComputerDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("dlgComputer"));
+    setWindowTitle(tr("Play the computer"));
+    setWindowIcon(ProgramIcon());
+    // The connection window's look: white words on black.
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    setPalette(palette);
+    setFixedSize(260, 170);
+
+    MakeLabel(this, QStringLiteral("lblLevel"), tr("How fierce a captain?"),
+              QRect(16, 14, 228, 17), Qt::white);
+    level_ = new QComboBox(this);
+    level_->setObjectName(QStringLiteral("cboLevel"));
+    level_->setGeometry(16, 33, 228, 22);
+    level_->setFont(SansSerifFont());
+    level_->addItem(tr("Easy"), int(ai::Level::Easy));
+    level_->addItem(tr("Normal"), int(ai::Level::Normal));
+    level_->addItem(tr("Hard"), int(ai::Level::Hard));
+    level_->setCurrentIndex(1);
+
+    MakeLabel(this, QStringLiteral("lblBegins"), tr("Who rolls first?"), QRect(16, 64, 228, 17),
+              Qt::white);
+    auto radio = [this](const char* name, const QString& caption, int top) {
+        auto* r = new QRadioButton(caption, this);
+        r->setObjectName(QString::fromLatin1(name));
+        r->setGeometry(16, top, 228, 18);
+        r->setFont(SansSerifFont());
+        QPalette p = r->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        r->setPalette(p);
+        return r;
+    };
+    me_ = radio("optMe", tr("&Me"), 83);
+    computer_ = radio("optComputer", tr("&The computer"), 101);
+    die_ = radio("optDie", tr("The &die decides"), 119);
+    die_->setChecked(true);
+
+    sail_ = new QPushButton(tr("&Set sail!"), this);
+    sail_->setObjectName(QStringLiteral("cmdSail"));
+    sail_->setGeometry(96, 140, 73, 25);
+    sail_->setFont(SansSerifFont());
+    sail_->setDefault(true);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    cancel->setGeometry(175, 140, 73, 25);
+    cancel->setFont(SansSerifFont());
+
+    connect(sail_, &QPushButton::clicked, this, [this] {
+        accept();
+        emit chosen(level(), beginner());
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+ai::Level ComputerDialog::level() const {
+    return static_cast<ai::Level>(level_->currentData().toInt());
+}
+
+void ComputerDialog::setLevel(ai::Level level) {
+    level_->setCurrentIndex(level_->findData(int(level)));
+}
+
+Beginner ComputerDialog::beginner() const {
+    if (me_->isChecked()) {
+        return Beginner::Me;
+    }
+    return computer_->isChecked() ? Beginner::Computer : Beginner::Die;
+}
+
+}  // namespace kestrabay::ui

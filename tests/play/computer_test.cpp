@@ -1,0 +1,214 @@
+// Playing the computer: chosen from the connection window, whole matches and a rematch played by
+// clicks on the board with the computer's pace at 0, the chat beside it; and the headless
+// computer player against a windowed copy over loopback TCP.
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include <random>
+
+#include "ai/policy.h"
+#include "match/outcomes.h"
+#include "match/roll.h"
+#include "play_fixture.h"
+#include "seat/headless.h"
+#include "ui/computer_dialog.h"
+#include "ui/remembered.h"
+
+using namespace play;
+using kestrabay::ai::Level;
+using kestrabay::match::Position;
+using kestrabay::ui::SessionOptions;
+
+namespace {
+
+std::unique_ptr<Copy> Player(std::shared_ptr<QSettings> settings = {}) {
+    return std::make_unique<Copy>(0, false, [settings](SessionOptions& o) {
+        o.computer.paceMs = 0;
+        o.computer.seed = 11;
+        o.settings = settings;
+    });
+}
+
+bool GameOver(const Copy& copy) {
+    const auto* victory = copy.session->victoryWindow();
+    const auto* defeat = copy.session->defeatWindow();
+    return (victory && victory->isVisible()) || (defeat && defeat->isVisible());
+}
+
+// The person's side of one turn, by clicks: the die, then the target a fair player picks (the
+// one-turn score of the normal level). False when the die never came or a click failed.
+bool TurnByClicks(Copy& copy, std::mt19937& dice) {
+    if (!QTest::qWaitFor([&] { return GameOver(copy) || (copy.board() && copy.board()->dieEnabled()); })) {
+        return false;
+    }
+    if (GameOver(copy)) {
+        return true;
+    }
+    const Position before = kestrabay::match::PositionOf(copy.state());
+    const int me = copy.local();
+    if (!Roll(copy, std::uniform_int_distribution<int>(1, 8)(dice))) {
+        return false;
+    }
+    if (!copy.controller()->match().Offering()) {
+        return true;  // blocked in: the turn has passed
+    }
+    const int face = copy.state().dieValue;
+    const auto outcomes = kestrabay::match::TurnOutcomes(before, me, face);
+    if (outcomes.empty()) {
+        return false;
+    }
+    kestrabay::ai::NormalPolicy fair;
+    return ClickSpace(copy, outcomes[fair.Choose(before, me, face, outcomes)].to);
+}
+
+// Plays until a game-over window shows; the computer's copy and the board agree after each of
+// the person's moves.
+bool MatchByClicks(Copy& copy, std::mt19937& dice, const kestrabay::seat::ComputerPlayer* computer) {
+    for (int turn = 0; turn < 500; ++turn) {
+        if (!TurnByClicks(copy, dice)) {
+            return false;
+        }
+        if (GameOver(copy)) {
+            return true;
+        }
+        if (computer && !QTest::qWaitFor([&] {
+                return GameOver(copy) || computer->match().State().player1Space ==
+                                             copy.state().player1Space &&
+                                         computer->match().State().player2Space ==
+                                             copy.state().player2Space &&
+                                         computer->match().State().coinStates ==
+                                             copy.state().coinStates;
+            })) {
+            qWarning("the computer's copy went its own way");
+            return false;
+        }
+    }
+    return false;
+}
+
+QWidget* Child(QWidget* parent, const char* name) {
+    return parent ? parent->findChild<QWidget*>(name) : nullptr;
+}
+
+}  // namespace
+
+class ComputerTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Computer... opens the dialog; its level is remembered; Set sail! starts a match that
+    // the person plays by clicks to its end, then a rematch to its end, chatting on the way.
+    void wholeMatchesByClicksWithRematchAndChat() {
+        QTemporaryDir dir;
+        auto settings = std::make_shared<QSettings>(dir.filePath("k.ini"), QSettings::IniFormat);
+        auto copy = Player(settings);
+        auto* window = copy->session->connectionWindow();
+        QTest::mouseClick(window->computerButton(), Qt::LeftButton);
+        kestrabay::ui::ComputerDialog* dialog = copy->session->computerDialog();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->level(), Level::Normal);  // nothing remembered yet
+        dialog->levelBox()->setCurrentIndex(2);
+        QTest::mouseClick(dialog->findChild<QRadioButton*>("optMe"), Qt::LeftButton, {}, QPoint(5, 9));
+        QTest::mouseClick(dialog->sailButton(), Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(kestrabay::ui::ReadComputerLevel(*settings), Level::Hard);
+
+        QTRY_VERIFY(copy->board() && copy->board()->isVisible());
+        QVERIFY(!window->isVisible());
+        QCOMPARE(copy->local(), 1);
+        auto* computer = copy->session->computerSeat()->player();
+        QCOMPARE(computer->match().LocalPlayer(), 2);
+        QCOMPARE(computer->options().level, Level::Hard);
+        // The chat works as with a person; nothing goes over any network.
+        copy->board()->chatInput()->setText("Arr");
+        QTest::keyClick(copy->board()->chatInput(), Qt::Key_Return);
+        QVERIFY(copy->board()->transcript()->toPlainText().startsWith("<Player1> Arr"));
+        QVERIFY(!copy->session->peerLink()->isConnected());
+        // The computer greets in its first turn, in its own seat.
+        std::mt19937 dice(5);
+        QVERIFY(TurnByClicks(*copy, dice));
+        QTRY_VERIFY(copy->board()->transcript()->toPlainText().contains("\n<Player2> Ahoy"));
+
+        QVERIFY(MatchByClicks(*copy, dice, computer));
+        QCOMPARE(computer->matchesEnded(), 1);
+        const bool personWon = copy->session->victoryWindow() &&
+                               copy->session->victoryWindow()->isVisible();
+        QWidget* over = personWon ? static_cast<QWidget*>(copy->session->victoryWindow())
+                                  : copy->session->defeatWindow();
+        QTest::mouseClick(Child(over, "Command2"), Qt::LeftButton);
+        QTRY_VERIFY(copy->board() && copy->board()->isVisible());
+        // The asker rolls first, as with a person.
+        QCOMPARE(copy->local(), 1);
+        QTRY_COMPARE(computer->match().LocalPlayer(), 2);
+        QVERIFY(MatchByClicks(*copy, dice, computer));
+        QCOMPARE(computer->matchesEnded(), 2);
+    }
+
+    // The computer may begin; the dialog remembers the level it was last given.
+    void computerBeginsAndTheLevelIsRemembered() {
+        QTemporaryDir dir;
+        auto settings = std::make_shared<QSettings>(dir.filePath("k.ini"), QSettings::IniFormat);
+        kestrabay::ui::RememberComputerLevel(*settings, Level::Easy);
+        auto copy = Player(settings);
+        QTest::mouseClick(copy->session->connectionWindow()->computerButton(), Qt::LeftButton);
+        auto* dialog = copy->session->computerDialog();
+        QCOMPARE(dialog->level(), Level::Easy);
+        QTest::mouseClick(dialog->findChild<QRadioButton*>("optComputer"), Qt::LeftButton, {},
+                          QPoint(5, 9));
+        QTest::mouseClick(dialog->sailButton(), Qt::LeftButton);
+        QTRY_VERIFY(copy->board() && copy->board()->isVisible());
+        QCOMPARE(copy->local(), 2);
+        // Its roll and its move arrive as any peer's: the die then comes to the person.
+        QTRY_VERIFY(copy->board()->dieEnabled());
+        QVERIFY(copy->state().currentPlayer == 2);
+        std::mt19937 dice(9);
+        QVERIFY(MatchByClicks(*copy, dice, copy->session->computerSeat()->player()));
+    }
+
+    // Cancel leaves everything as it was.
+    void cancelKeepsTheConnectionWindow() {
+        auto copy = Player();
+        auto* window = copy->session->connectionWindow();
+        QTest::mouseClick(window->computerButton(), Qt::LeftButton);
+        QTest::mouseClick(Child(copy->session->computerDialog(), "cmdCancel"), Qt::LeftButton);
+        QVERIFY(!copy->session->computerDialog()->isVisible());
+        QVERIFY(window->isVisible() && window->connectButton()->isEnabled());
+        QVERIFY(!copy->board());
+        QVERIFY(!copy->session->computerSeat());
+    }
+
+    // The headless player joins a windowed copy over loopback, plays a whole match against the
+    // person's clicks, logs every move and asks for the rematch itself.
+    void headlessAgainstAWindowedCopy() {
+        auto person = std::make_unique<Copy>();
+        const quint16 port = FreePort();
+        QVERIFY(person->session->listenOn(port));
+        kestrabay::seat::ComputerOptions options;
+        options.paceMs = 0;
+        options.turnStartMs = 0;
+        options.level = Level::Normal;
+        options.seed = 3;
+        options.rematchAfterMs = 0;
+        kestrabay::seat::Headless computer(options);
+        QStringList log;
+        connect(&computer, &kestrabay::seat::Headless::logged, this,
+                [&log](const QString& line) { log << line; });
+        computer.connectTo("127.0.0.1", port);
+        QTRY_VERIFY(person->board() && person->board()->isVisible());
+        QCOMPARE(person->local(), 1);
+        std::mt19937 dice(21);
+        QVERIFY(MatchByClicks(*person, dice, computer.player()));
+        QTRY_COMPARE(computer.player()->matchesEnded(), 1);
+        QVERIFY(log.filter("rolled").size() >= 10);
+        QVERIFY(log.filter("player 1 (opponent) moved").size() >= 5);
+        QVERIFY(!log.filter("match 1 over").isEmpty());
+        // Its rematch request brings the person's board back, the computer rolling first.
+        QTRY_VERIFY(person->board() && person->board()->isVisible());
+        QCOMPARE(person->local(), 2);
+        QTRY_VERIFY(person->board()->dieEnabled());
+        QVERIFY(!GameOver(*person));
+    }
+};
+
+QTEST_MAIN(ComputerTest)
+#include "computer_test.moc"
