@@ -83,13 +83,8 @@ bool Round(const QByteArray& unit, Figures* figures) {
     }
     kestrabay::match::MatchState start;
     const auto fair = kestrabay::match::TurnOutcomes(start, 1, 2)[0].after;
-    kestrabay::match::MatchState after;
-    after.player1Space = fair.player1Space;
-    after.pirateSpace = fair.pirateSpace;
-    after.currentPlayer = fair.currentPlayer;
-    after.coinStates = fair.coinStates;
-    const QByteArray answer =
-        "<DICE>*2" + QByteArray::fromStdString(kestrabay::link::BuildData(after, "s", "t"));
+    const QByteArray answer = "<DICE>*2" + QByteArray::fromStdString(kestrabay::link::BuildData(
+                                               kestrabay::match::StateOf(fair), "s", "t"));
 
     // The longest gap between two ticks of a 1 ms timer: how long the loop was held.
     QElapsedTimer tick;

@@ -99,6 +99,26 @@ Position PositionOf(const MatchState& state) {
     return position;
 }
 
+Position PositionOf(const Snapshot& snapshot) {
+    Position position;
+    position.player1Space = snapshot.player1Space;
+    position.player2Space = snapshot.player2Space;
+    position.pirateSpace = snapshot.pirateSpace;
+    position.currentPlayer = snapshot.currentPlayer;
+    position.coinStates = snapshot.coinStates;
+    return position;
+}
+
+MatchState StateOf(const Position& position) {
+    MatchState state;
+    state.player1Space = position.player1Space;
+    state.player2Space = position.player2Space;
+    state.pirateSpace = position.pirateSpace;
+    state.currentPlayer = position.currentPlayer;
+    state.coinStates = position.coinStates;
+    return state;
+}
+
 SpaceId ShipSpace(const Position& position, int player) {
     return player == 1 ? position.player1Space : position.player2Space;
 }

@@ -298,14 +298,8 @@ void BoardController::applyPeerMessage(const std::string& text) {
             break;
         case link::MessageKind::Data:
             if (const auto snapshot = link::ParseData(text)) {
-                match::Position received;
-                received.player1Space = snapshot->player1Space;
-                received.player2Space = snapshot->player2Space;
-                received.pirateSpace = snapshot->pirateSpace;
-                received.currentPlayer = snapshot->currentPlayer;
-                received.coinStates = snapshot->coinStates;
                 // Applied whatever the verdict: a fault of the check never breaks a fair peer.
-                judged(check_.OnData(match_.State(), local, received));
+                judged(check_.OnData(match_.State(), local, match::PositionOf(*snapshot)));
                 const match::MatchState before = match_.State();
                 apply(match_.ApplyState(*snapshot));
                 if (!shutDown_) {

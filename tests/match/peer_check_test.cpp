@@ -47,16 +47,6 @@ Step Loser(std::optional<Kind> fault = {}) {
     return {Step::Message::Loser, {}, {}, fault, !fault};
 }
 
-MatchState StateOf(const Position& position) {
-    MatchState state;
-    state.player1Space = position.player1Space;
-    state.player2Space = position.player2Space;
-    state.pirateSpace = position.pirateSpace;
-    state.currentPlayer = position.currentPlayer;
-    state.coinStates = position.coinStates;
-    return state;
-}
-
 // Player 2 to move, four coins home and the fifth carried, one roll from Saseno.
 std::pair<MatchState, int> OneRollFromVictory() {
     Position position = StartingPosition();

@@ -23,14 +23,8 @@ const QByteArray kStart =
 
 // The state message of a position, as a fair peer builds it.
 QByteArray DataOf(const kestrabay::match::Position& position) {
-    MatchState state;
-    state.player1Space = position.player1Space;
-    state.player2Space = position.player2Space;
-    state.pirateSpace = position.pirateSpace;
-    state.currentPlayer = position.currentPlayer;
-    state.coinStates = position.coinStates;
-    return QByteArray::fromStdString(
-        kestrabay::link::BuildData(state, "It's player 2's turn.  Roll the dice.", "09:15:00"));
+    return QByteArray::fromStdString(kestrabay::link::BuildData(
+        kestrabay::match::StateOf(position), "It's player 2's turn.  Roll the dice.", "09:15:00"));
 }
 
 // Counts the findings the link's log reports, across copies.
