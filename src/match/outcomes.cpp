@@ -87,26 +87,26 @@ void AddPirateMove(OutcomeList& list, const Position& before, SpaceId from, Spac
     SettleRaid(outcome);
 }
 
-}  // namespace
-
-Position PositionOf(const MatchState& state) {
+// The fields a state message carries, from whatever holds them.
+template <typename Holder>
+Position PositionFrom(const Holder& holder) {
     Position position;
-    position.player1Space = state.player1Space;
-    position.player2Space = state.player2Space;
-    position.pirateSpace = state.pirateSpace;
-    position.currentPlayer = state.currentPlayer;
-    position.coinStates = state.coinStates;
+    position.player1Space = holder.player1Space;
+    position.player2Space = holder.player2Space;
+    position.pirateSpace = holder.pirateSpace;
+    position.currentPlayer = holder.currentPlayer;
+    position.coinStates = holder.coinStates;
     return position;
 }
 
+}  // namespace
+
+Position PositionOf(const MatchState& state) {
+    return PositionFrom(state);
+}
+
 Position PositionOf(const Snapshot& snapshot) {
-    Position position;
-    position.player1Space = snapshot.player1Space;
-    position.player2Space = snapshot.player2Space;
-    position.pirateSpace = snapshot.pirateSpace;
-    position.currentPlayer = snapshot.currentPlayer;
-    position.coinStates = snapshot.coinStates;
-    return position;
+    return PositionFrom(snapshot);
 }
 
 MatchState StateOf(const Position& position) {
