@@ -69,7 +69,7 @@ void BoardWindow::FollowOffer(const match::Match& match, bool offering) {
     if (offering && !offerShown_ && keyboardRoll_) {
         // Start where the moving token stands: staying put is always offered.
         const match::MatchState& state = match.State();
-        int from = state.movingPirate ? state.pirateSpace
+        int from = state.movingPirate         ? state.pirateSpace
                    : match.LocalPlayer() == 1 ? state.player1Space
                                               : state.player2Space;
         if (!match::IsSpace(from) || !match.IsOffered(static_cast<match::SpaceId>(from))) {
@@ -91,6 +91,10 @@ void BoardWindow::FollowOffer(const match::Match& match, bool offering) {
 
 void BoardWindow::StepOffer(int from, int key) {
     // The nearest enabled space in the key's direction, a step off the axis counting double.
+    const QPoint axis = key == Qt::Key_Right  ? QPoint(1, 0)
+                        : key == Qt::Key_Left ? QPoint(-1, 0)
+                        : key == Qt::Key_Down ? QPoint(0, 1)
+                                              : QPoint(0, -1);
     const QPoint start = spaces_[from]->geometry().center();
     int best = 0;
     long bestScore = std::numeric_limits<long>::max();
@@ -99,15 +103,9 @@ void BoardWindow::StepOffer(int from, int key) {
             continue;
         }
         const QPoint d = spaces_[s]->geometry().center() - start;
-        long along = 0;
-        long across = 0;
-        switch (key) {
-            case Qt::Key_Right: along = d.x(), across = d.y(); break;
-            case Qt::Key_Left: along = -d.x(), across = d.y(); break;
-            case Qt::Key_Down: along = d.y(), across = d.x(); break;
-            default: along = -d.y(), across = d.x(); break;
-        }
-        const long score = along + 2 * std::abs(across);
+        const long along = d.x() * axis.x() + d.y() * axis.y();
+        const long across = std::abs(d.x() * axis.y() - d.y() * axis.x());
+        const long score = along + 2 * across;
         if (along > 0 && score < bestScore) {
             best = s;
             bestScore = score;
@@ -151,8 +149,8 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
 void BoardWindow::ShowFocusFrame() {
     std::optional<QRect> frame;
     const QWidget* focus = QApplication::focusWidget();
-    const bool onBoard =
-        focus && (focus == die_ || std::find(spaces_.begin(), spaces_.end(), focus) != spaces_.end());
+    const bool onBoard = focus && (focus == die_ || std::find(spaces_.begin(), spaces_.end(),
+                                                              focus) != spaces_.end());
     if (onBoard) {
         // The die's top lies above the client area.
         frame = focus->geometry().intersected(centralWidget()->rect());
@@ -161,9 +159,8 @@ void BoardWindow::ShowFocusFrame() {
 }
 
 void BoardWindow::Describe(const match::Match& match) {
-    const QString die = match.DieEnabled()
-                            ? tr("Your turn: press Space, Enter or Ctrl+R to roll.")
-                            : tr("Not your turn: the die cannot be rolled now.");
+    const QString die = match.DieEnabled() ? tr("Your turn: press Space, Enter or Ctrl+R to roll.")
+                                           : tr("Not your turn: the die cannot be rolled now.");
     if (die_->accessibleDescription() != die) {
         die_->setAccessibleDescription(die);
     }

@@ -59,6 +59,15 @@ ComputerDialog::ComputerDialog(QWidget* parent) : QDialog(parent) {
     cancel->setGeometry(175, 140, 73, 25);
     cancel->setFont(SansSerifFont());
 
+    // Names and descriptions for assistive tools (a button's name is its caption).
+    level_->setAccessibleName(tr("How fierce a captain?"));
+    level_->setAccessibleDescription(tr("Easy, Normal or Hard: how well the computer plays."));
+    for (QRadioButton* r : {me_, computer_, die_}) {
+        r->setAccessibleDescription(tr("Who rolls first?"));
+    }
+    sail_->setAccessibleDescription(tr("Start the match against the computer."));
+    cancel->setAccessibleDescription(tr("Close this window without starting a match."));
+
     connect(sail_, &QPushButton::clicked, this, [this] {
         accept();
         emit chosen(level(), beginner());

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 #include "ui/elements.h"
 #include "ui/units.h"
 
@@ -138,14 +140,14 @@ void ConnectionWindow::setControlsEnabled(bool enabled) {
     // While a listen or a connection attempt is under way the focus waits on the status line,
     // which says what is going on: Qt would hand it on to Exit, and a stray Enter would end
     // the program. The status line stays out of the Tab order.
-    if (!enabled && (!focusWidget() || !focusWidget()->isEnabled() ||
-                     focusWidget() == connect_ || focusWidget() == listen_ ||
-                     focusWidget() == address_ || focusWidget() == port_)) {
+    const std::initializer_list<QWidget*> controls = {connect_, listen_, address_, port_,
+                                                      computer_};
+    const QWidget* focus = focusWidget();
+    if (!enabled && (!focus || !focus->isEnabled() ||
+                     std::find(controls.begin(), controls.end(), focus) != controls.end())) {
         status_->setFocus(Qt::OtherFocusReason);
     }
-    for (QWidget* w : {static_cast<QWidget*>(connect_), static_cast<QWidget*>(listen_),
-                       static_cast<QWidget*>(address_), static_cast<QWidget*>(port_),
-                       static_cast<QWidget*>(computer_)}) {
+    for (QWidget* w : controls) {
         w->setEnabled(enabled);
     }
 }

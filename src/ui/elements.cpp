@@ -135,12 +135,12 @@ void ImageElement::paintEvent(QPaintEvent*) {
     if (!picture_ || picture_->isNull()) {
         return;
     }
-    const QSize natural = picture_->naturalSize();
-    const QSize size = fit_ == Fit::Stretch ? this->size()
-                       : scale_ == 1.0
-                           ? natural
-                           : QSize(int(std::lround(natural.width() * scale_)),
-                                   int(std::lround(natural.height() * scale_)));
+    QSize size = this->size();
+    if (fit_ == Fit::Natural) {
+        const QSize natural = picture_->naturalSize();
+        size = QSize(int(std::lround(natural.width() * scale_)),
+                     int(std::lround(natural.height() * scale_)));
+    }
     QPainter painter(this);
     painter.drawPixmap(QPoint(0, 0), picture_->pixmap(size, devicePixelRatio()));
 }

@@ -80,43 +80,32 @@ void TurnMarks::setOffer(std::vector<Offer> offer, bool yellow) {
     }
 }
 
-void TurnMarks::setOwnShip(std::optional<QRect> ship) {
-    if (ship == ship_) {
+// Replaces one mark, repainting where it was and where it comes.
+template <typename T, typename AreaOf>
+void TurnMarks::Replace(std::optional<T>& mark, std::optional<T> value, AreaOf areaOf) {
+    if (value == mark) {
         return;
     }
-    if (ship_) {
-        update(ShipRing(*ship_).adjusted(-kHalo, -kHalo, kHalo, kHalo));
+    if (mark) {
+        update(areaOf(*mark));
     }
-    ship_ = ship;
-    if (ship_) {
-        update(ShipRing(*ship_).adjusted(-kHalo, -kHalo, kHalo, kHalo));
+    mark = value;
+    if (mark) {
+        update(areaOf(*mark));
     }
+}
+
+void TurnMarks::setOwnShip(std::optional<QRect> ship) {
+    Replace(ship_, ship,
+            [](const QRect& s) { return ShipRing(s).adjusted(-kHalo, -kHalo, kHalo, kHalo); });
 }
 
 void TurnMarks::setLastMove(std::optional<QLine> move) {
-    if (move == move_) {
-        return;
-    }
-    if (move_) {
-        update(MoveBounds(*move_));
-    }
-    move_ = move;
-    if (move_) {
-        update(MoveBounds(*move_));
-    }
+    Replace(move_, move, MoveBounds);
 }
 
 void TurnMarks::setFocusFrame(std::optional<QRect> frame) {
-    if (frame == focus_) {
-        return;
-    }
-    if (focus_) {
-        update(FocusBounds(*focus_));
-    }
-    focus_ = frame;
-    if (focus_) {
-        update(FocusBounds(*focus_));
-    }
+    Replace(focus_, frame, FocusBounds);
 }
 
 void TurnMarks::paintEvent(QPaintEvent*) {
@@ -135,8 +124,8 @@ void TurnMarks::DrawFocusFrame(QPainter& painter) const {
     }
     // The highlight colour over a band of the highlighted-text colour, so that it shows on the
     // dark sea, the rocks and the light band alike.
-    const QRectF frame = QRectF(*focus_).adjusted(-kFocusMargin, -kFocusMargin, kFocusMargin,
-                                                  kFocusMargin);
+    const QRectF frame =
+        QRectF(*focus_).adjusted(-kFocusMargin, -kFocusMargin, kFocusMargin, kFocusMargin);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(palette().color(QPalette::HighlightedText), kHalo));
     painter.drawRoundedRect(frame, 4, 4);

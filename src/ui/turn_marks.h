@@ -48,6 +48,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    template <typename T, typename AreaOf>
+    void Replace(std::optional<T>& mark, std::optional<T> value, AreaOf areaOf);
     void DrawOffer(class QPainter& painter) const;
     void DrawOwnShip(class QPainter& painter) const;
     void DrawLastMove(class QPainter& painter) const;

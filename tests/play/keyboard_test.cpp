@@ -195,8 +195,10 @@ private slots:
             Qt::Key key;
             int dx, dy;  // the sign the step must have along the key's axis
         };
-        const Direction directions[] = {
-            {Qt::Key_Right, 1, 0}, {Qt::Key_Left, -1, 0}, {Qt::Key_Down, 0, 1}, {Qt::Key_Up, 0, -1}};
+        const Direction directions[] = {{Qt::Key_Right, 1, 0},
+                                        {Qt::Key_Left, -1, 0},
+                                        {Qt::Key_Down, 0, 1},
+                                        {Qt::Key_Up, 0, -1}};
         for (const Direction& d : directions) {
             for (int step = 0; step < 20; ++step) {
                 const QPoint before = centre();

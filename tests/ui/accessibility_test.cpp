@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "ui/board_window.h"
+#include "ui/computer_dialog.h"
 #include "ui/connection_window.h"
 #include "ui/elements.h"
 #include "ui/finding_panel.h"
@@ -65,6 +66,7 @@ void AccessibilityTest::everyControlIsNamedAndDescribed_data() {
         w->addFindingButton();
         return std::unique_ptr<QWidget>(std::move(w));
     });
+    QTest::newRow("computer dialog") << Make([] { return std::make_unique<ComputerDialog>(); });
     QTest::newRow("board") << Make([] {
         auto board = std::make_unique<BoardWindow>();
         // Offering: the die and the offered spaces are the board's controls.
@@ -91,13 +93,15 @@ void AccessibilityTest::everyControlIsNamedAndDescribed() {
         // access keys only).
         const bool control = (w->focusPolicy() & Qt::TabFocus) || qobject_cast<QAbstractButton*>(w);
         // Qt's own parts ("qt_menubar_ext_button" and the like) are Qt's to name.
-        if (!control || w->isWindow() || w->objectName().startsWith("qt_") ||
+        // A combo box's list lives in a popup window of its own.
+        if (!control || w->window() != window.get() || w->objectName().startsWith("qt_") ||
             w->parentWidget()->inherits("QAbstractScrollArea")) {
             continue;
         }
         ++controls;
-        QVERIFY2(!Text(w, QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
-        QVERIFY2(!Text(w, QAccessible::Description).isEmpty(), qPrintable(w->objectName()));
+        const QString what = w->objectName() + QLatin1Char(' ') + w->metaObject()->className();
+        QVERIFY2(!Text(w, QAccessible::Name).isEmpty(), qPrintable(what));
+        QVERIFY2(!Text(w, QAccessible::Description).isEmpty(), qPrintable(what));
     }
     QVERIFY(controls >= 2);
 }
@@ -172,12 +176,12 @@ void AccessibilityTest::boardTreeLeavesOutWhatIsNeverSeen() {
     }
     // The label with the raw text of the last peer message and the stock pictures, all below
     // the client area, and the decoration are left out.
-    for (const char* hidden : {"data", "yesturn", "noturn", "yescoin", "nocoin", "Line1", "Pos3", "Pos1a",
-                               "Shape1", "TurnMarks"}) {
+    for (const char* hidden : {"data", "yesturn", "noturn", "yescoin", "nocoin", "Line1", "Pos3",
+                               "Pos1a", "Shape1", "TurnMarks"}) {
         QVERIFY2(!names.contains(hidden), hidden);
     }
-    for (const char* shown : {"rollit", "L1", "L19", "Text1", "Text2", "info", "player1",
-                              "pirate", "p1O", "bOrcades"}) {
+    for (const char* shown : {"rollit", "L1", "L19", "Text1", "Text2", "info", "player1", "pirate",
+                              "p1O", "bOrcades"}) {
         QVERIFY2(names.contains(shown), shown);
     }
     QCOMPARE(Text(board.tokenImage(match::Token::Pirate), QAccessible::Name), QString("Pirate"));

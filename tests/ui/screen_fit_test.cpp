@@ -101,8 +101,7 @@ private slots:
         }
         for (int s = 1; s <= match::kSpaceCount; ++s) {
             // The middle of the space as laid out, scaled as the board is.
-            const QPoint middle =
-                Scaled(ToPixels(SpaceDrawing(s).area).center(), board.scale());
+            const QPoint middle = Scaled(ToPixels(SpaceDrawing(s).area).center(), board.scale());
             const QPoint at = board.centralWidget()->mapTo(&board, middle);
             QTest::mouseClick(board.windowHandle(), Qt::LeftButton, {}, at);
             QCOMPARE(clicks.size(), s);
@@ -116,8 +115,7 @@ private slots:
         board.render(m, true);
         for (const auto& [token, space] :
              {std::pair{match::Token::Player1, 3}, std::pair{match::Token::Pirate, 14}}) {
-            const QPoint expected =
-                Scaled(ToPixels(*TokenPosition(token, space)), board.scale());
+            const QPoint expected = Scaled(ToPixels(*TokenPosition(token, space)), board.scale());
             QCOMPARE(board.tokenImage(token)->pos(), expected);
         }
     }

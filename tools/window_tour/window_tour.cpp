@@ -107,7 +107,8 @@ int main(int argc, char** argv) {
         if (show == QLatin1String("victory")) {
             host->controller()->setState([] {
                 kestrabay::match::MatchState s;
-                for (int i = 0; i < 4; ++i) s.coinStates[2 * i] = kestrabay::match::CoinState::Stored;
+                for (int i = 0; i < 4; ++i)
+                    s.coinStates[2 * i] = kestrabay::match::CoinState::Stored;
                 s.coinStates[8] = kestrabay::match::CoinState::Carried;
                 s.player1Space = 11;
                 return s;
