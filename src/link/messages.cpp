@@ -117,6 +117,23 @@ std::string BuildDice(int dieValue) {
     return out;
 }
 
+std::string BuildOutgoing(const match::Outgoing& out, std::string_view status,
+                          std::string_view timeOfDay) {
+    switch (out.kind) {
+        case match::Outgoing::Kind::Dice:
+            return BuildDice(out.face);
+        case match::Outgoing::Kind::State:
+            return BuildData(out.state, status, timeOfDay);
+        case match::Outgoing::Kind::Blocked:
+            return std::string(kBlockedMessage);
+        case match::Outgoing::Kind::Loser:
+            return std::string(kLoserMessage);
+        case match::Outgoing::Kind::Rematch:
+            return std::string(kRematchMessage);
+    }
+    return {};
+}
+
 std::string BuildTxtMsg(std::string_view chatLine) {
     std::string out(kTxtMsgTag);
     out += kSeparator;

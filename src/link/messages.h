@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "match/match.h"
 #include "match/match_state.h"
 
 namespace kestrabay::link {
@@ -29,6 +30,9 @@ std::string BuildData(const match::MatchState& state, std::string_view status,
                       std::string_view timeOfDay);
 std::string BuildDice(int dieValue);
 std::string BuildTxtMsg(std::string_view chatLine);
+// The text of a message the match asks to send; `status` is the status line a state carries.
+std::string BuildOutgoing(const match::Outgoing& out, std::string_view status,
+                          std::string_view timeOfDay);
 // "<Player1> " or "<Player2> " followed by the typed words.
 std::string ChatLine(int localPlayer, std::string_view typed);
 

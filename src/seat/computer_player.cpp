@@ -202,26 +202,15 @@ void ComputerPlayer::move() {
 }
 
 std::string ComputerPlayer::wireText(const match::Outgoing& out) const {
-    switch (out.kind) {
-        case match::Outgoing::Kind::Dice:
-            return link::BuildDice(out.face);
-        case match::Outgoing::Kind::State: {
-            // Only the end of a move sends a state, and it names the player to roll next.
-            const auto* turn = std::get_if<match::Status::TurnOf>(&out.status.kind);
-            const std::string status = "It's player " + std::to_string(turn ? turn->player : 1) +
-                                       "'s turn.  Roll the dice.";
-            return link::BuildData(
-                out.state, status,
-                QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString());
-        }
-        case match::Outgoing::Kind::Blocked:
-            return std::string(link::kBlockedMessage);
-        case match::Outgoing::Kind::Loser:
-            return std::string(link::kLoserMessage);
-        case match::Outgoing::Kind::Rematch:
-            return std::string(link::kRematchMessage);
+    if (out.kind != match::Outgoing::Kind::State) {
+        return link::BuildOutgoing(out, {}, {});
     }
-    return {};
+    // Only the end of a move sends a state, and it names the player to roll next.
+    const auto* turn = std::get_if<match::Status::TurnOf>(&out.status.kind);
+    const std::string status =
+        "It's player " + std::to_string(turn ? turn->player : 1) + "'s turn.  Roll the dice.";
+    return link::BuildOutgoing(
+        out, status, QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString());
 }
 
 void ComputerPlayer::apply(const match::Effects& effects) {

@@ -82,20 +82,10 @@ void BoardController::shutDown() {
 }
 
 std::string BoardController::wireText(const match::Outgoing& out) const {
-    switch (out.kind) {
-        case match::Outgoing::Kind::Dice:
-            return link::BuildDice(out.face);
-        case match::Outgoing::Kind::State:
-            return link::BuildData(out.state, WireStatusText(out.status).toStdString(),
-                                   TimeOfDay());
-        case match::Outgoing::Kind::Blocked:
-            return std::string(link::kBlockedMessage);
-        case match::Outgoing::Kind::Loser:
-            return std::string(link::kLoserMessage);
-        case match::Outgoing::Kind::Rematch:
-            return std::string(link::kRematchMessage);
+    if (out.kind != match::Outgoing::Kind::State) {
+        return link::BuildOutgoing(out, {}, {});
     }
-    return {};
+    return link::BuildOutgoing(out, WireStatusText(out.status).toStdString(), TimeOfDay());
 }
 
 void BoardController::apply(const match::Effects& effects) {

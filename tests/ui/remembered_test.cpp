@@ -38,6 +38,30 @@ private slots:
         QCOMPARE(ReadRemembered(*settings_).port, expected);
     }
 
+    // The computer's level: kept by name, Normal at first and for anything unreadable.
+    void computerLevel_data() {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("nothing") << QVariant() << int(kestrabay::ai::Level::Normal);
+        QTest::newRow("easy") << QVariant("easy") << int(kestrabay::ai::Level::Easy);
+        QTest::newRow("hard") << QVariant("hard") << int(kestrabay::ai::Level::Hard);
+        QTest::newRow("a number") << QVariant(2) << int(kestrabay::ai::Level::Normal);
+        QTest::newRow("upper case") << QVariant("HARD") << int(kestrabay::ai::Level::Normal);
+    }
+    void computerLevel() {
+        QFETCH(QVariant, stored);
+        QFETCH(int, expected);
+        if (stored.isValid()) {
+            settings_->setValue(kComputerLevelKey, stored);
+        }
+        QCOMPARE(int(ReadComputerLevel(*settings_)), expected);
+        for (const auto level : {kestrabay::ai::Level::Easy, kestrabay::ai::Level::Hard}) {
+            RememberComputerLevel(*settings_, level);
+            QSettings again(dir_->filePath("k.conf"), QSettings::IniFormat);
+            QCOMPARE(ReadComputerLevel(again), level);
+        }
+    }
+
     // The newest first, each once, no more than the few offered.
     void recentAddressesMoveToTheFrontAndAreCapped() {
         for (int i = 0; i < kRecentCount + 3; ++i) {
