@@ -165,8 +165,9 @@ void BoardController::roll() {
     if (shutDown_ || !match_.DieEnabled()) {
         return;
     }
+    QPointer<BoardController> self = this;
     apply(match_.BeginRoll(options_.drawRaw()));
-    if (!shutDown_ && match_.Rolling()) {
+    if (self && !shutDown_ && match_.Rolling()) {
         emit cue(Sound::Roll);
         pause_.start();
     }
@@ -191,8 +192,10 @@ void BoardController::clickSpace(int space) {
         return;
     }
     const bool offering = match_.Offering();
+    // A refusal box runs the event loop: the peer's defeat notice may delete this meanwhile.
+    QPointer<BoardController> self = this;
     apply(match_.ClickSpace(static_cast<match::SpaceId>(space)));
-    if (!shutDown_ && offering && !match_.Offering()) {
+    if (self && !shutDown_ && offering && !match_.Offering()) {
         // This copy has moved: the opponent's last move is history.
         board_->markOpponentMove(std::nullopt);
     }
@@ -246,8 +249,9 @@ void BoardController::applyPeerMessage(const std::string& text) {
             return;
         case link::MessageKind::Dice:
             if (const auto face = link::ParseDice(text)) {
+                QPointer<BoardController> self = this;
                 apply(match_.ApplyDice(*face));
-                if (!shutDown_) {
+                if (self && !shutDown_) {
                     emit cue(Sound::Roll);
                 }
                 return;
@@ -256,8 +260,9 @@ void BoardController::applyPeerMessage(const std::string& text) {
         case link::MessageKind::Data:
             if (const auto snapshot = link::ParseData(text)) {
                 const match::MatchState before = match_.State();
+                QPointer<BoardController> self = this;
                 apply(match_.ApplyState(*snapshot));
-                if (!shutDown_) {
+                if (self && !shutDown_) {
                     markOpponentMove(before);
                 }
                 return;
