@@ -172,8 +172,9 @@ void BoardController::roll() {
     if (shutDown_ || !match_.DieEnabled()) {
         return;
     }
+    QPointer<BoardController> self = this;
     apply(match_.BeginRoll(options_.drawRaw()));
-    if (!shutDown_ && match_.Rolling()) {
+    if (self && !shutDown_ && match_.Rolling()) {
         emit cue(Sound::Roll);
         pause_.start();
     }
@@ -198,8 +199,10 @@ void BoardController::clickSpace(int space) {
         return;
     }
     const bool offering = match_.Offering();
+    // A refusal box runs the event loop: the peer's defeat notice may delete this meanwhile.
+    QPointer<BoardController> self = this;
     apply(match_.ClickSpace(static_cast<match::SpaceId>(space)));
-    if (!shutDown_ && offering && !match_.Offering()) {
+    if (self && !shutDown_ && offering && !match_.Offering()) {
         // This copy has moved: the opponent's last move is history.
         board_->markOpponentMove(std::nullopt);
     }
@@ -279,8 +282,9 @@ void BoardController::applyPeerMessage(const std::string& text) {
             if (const auto face = link::ParseDice(text)) {
                 judged(check_.OnDice(match_.State(), local, match_.Rolling() || match_.Offering(),
                                      *face));
+                QPointer<BoardController> self = this;
                 apply(match_.ApplyDice(*face));
-                if (!shutDown_) {
+                if (self && !shutDown_) {
                     emit cue(Sound::Roll);
                 }
                 return;
@@ -291,8 +295,9 @@ void BoardController::applyPeerMessage(const std::string& text) {
                 // Applied whatever the verdict: a fault of the check never breaks a fair peer.
                 judged(check_.OnData(match_.State(), local, match::PositionOf(*snapshot)));
                 const match::MatchState before = match_.State();
+                QPointer<BoardController> self = this;
                 apply(match_.ApplyState(*snapshot));
-                if (!shutDown_) {
+                if (self && !shutDown_) {
                     markOpponentMove(before);
                 }
                 return;
