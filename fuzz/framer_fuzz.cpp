@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the framer, split three ways, and every message it cuts to the
-// parsers and to the state application. The first input byte picks the random split points and
-// the judge; the rest is the stream.
+// parsers, the rules check and the state application. The first input byte picks the random
+// split points, the judge and the receiving seat; the rest is the stream.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +14,8 @@
 #include "link/messages.h"
 #include "match/match_state.h"
 #include "match/match.h"
+#include "match/outcomes.h"
+#include "match/peer_check.h"
 
 using namespace kestrabay;
 
@@ -88,6 +90,46 @@ void Parse(const std::string& message) {
     }
 }
 
+// A copy in either seat receives the messages one after another, each judged against the rules
+// before it is applied, as the board does. A refused defeat notice is not applied.
+void Judge(const std::vector<std::string>& messages, int local) {
+    match::Match copy;
+    copy.SetLocalPlayer(local);
+    match::PeerCheck check;
+    for (const std::string& message : messages) {
+        const match::MatchState before = copy.State();
+        switch (link::Recognise(message)) {
+            case link::MessageKind::Blocked:
+                (void)check.OnBlocked(before, local);
+                (void)copy.ApplyBlocked();
+                break;
+            case link::MessageKind::Loser: {
+                const match::PeerVerdict verdict = check.OnLoser(before, local);
+                Require(verdict.act || verdict.fault);
+                if (verdict.act) {
+                    (void)copy.Lose();
+                }
+                break;
+            }
+            case link::MessageKind::Dice:
+                if (const auto face = link::ParseDice(message)) {
+                    (void)check.OnDice(before, local, copy.Rolling() || copy.Offering(), *face);
+                    (void)copy.ApplyDice(*face);
+                }
+                break;
+            case link::MessageKind::Data:
+                if (const auto snapshot = link::ParseData(message)) {
+                    (void)check.OnData(before, local, match::PositionOf(*snapshot));
+                    (void)copy.ApplyState(*snapshot);
+                }
+                break;
+            default:
+                break;
+        }
+        Require(check.PendingFace() >= 0 && check.PendingFace() <= 4);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -113,5 +155,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& message : whole) {
         Parse(message);
     }
+    Judge(whole, 1 + (seed >> 1 & 1));
     return 0;
 }

@@ -1,654 +1,709 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
-<context>
-    <name>Boxes</name>
-    <message>
-        <source>Rules, Regulations, and what have you...</source>
-        <translation>Regeln, Vorschriften und was nicht alles...</translation>
-    </message>
-    <message>
-        <source>What an amazing human being!</source>
-        <translation>Was für ein prächtiger Mensch!</translation>
-    </message>
-    <message>
-        <source>Monetary support!</source>
-        <translation>Ein paar Dublonen für die gute Sache!</translation>
-    </message>
-    <message>
-        <source>Leaving so soon?</source>
-        <translation>Schon die Segel setzen?</translation>
-    </message>
-    <message>
-        <source>You need to establish a network connection before you can play Kestrabay.  The person who will be hosting the game needs to click the Listen button.  Once they are in listening mode an opponent may click the Connect button to establish a network connection.  The game will automatically start when a connection is made.  You can find your own IP address by going to the Start menu in Windows and choose the run option.  When the Run window appears type &apos;command&apos; without the &apos; marks then push enter.  When the DOS window appears type &apos;ipconfig&apos;, once again without the &apos; marks, and push enter to see your IP address information.  Alternatively you can go to a webpage such as whatismyipaddress.com or www.whatismyip.com to see your internet IP address.  Please note that if you are playing on a LAN those webpage will not work.  You will then need to give that IP address information to your friend either through e-mail, internet relay chat, or through a program such as AIM, ICQ, or MSN Messenger.</source>
-        <translation>Bevor ihr Kestrabay spielen könnt, braucht ihr eine Netzwerkverbindung.  Wer das Spiel ausrichtet, klickt auf den Knopf Lauschen.  Sobald er lauscht, kann sein Gegner auf Verbinden klicken, um die Verbindung herzustellen.  Das Spiel beginnt von selbst, sobald die Verbindung steht.  Deine eigene IP-Adresse findest du unter Windows über das Startmenü und den Eintrag Ausführen.  Wenn das Fenster Ausführen erscheint, tippe &apos;command&apos; ohne die &apos; Zeichen und drücke die Eingabetaste.  Wenn das DOS-Fenster erscheint, tippe &apos;ipconfig&apos;, wieder ohne die &apos; Zeichen, und drücke die Eingabetaste, um deine IP-Adresse zu sehen.  Oder du besuchst eine Webseite wie whatismyipaddress.com oder www.whatismyip.com, um deine Internet-IP-Adresse zu sehen.  Bedenke: Spielt ihr in einem LAN, helfen dir diese Webseiten nicht.  Dann musst du deinem Freund die IP-Adresse mitteilen, per E-Mail, im Internet Relay Chat oder mit einem Programm wie AIM, ICQ oder MSN Messenger.</translation>
-    </message>
-    <message>
-        <source>Click the dice in the top right corner when its your turn.  Move anywhere from 0 spaces up to the amount you rolled.  If you roll the skull you can move the pirate up to 3 spaces to either steal your opponents coins, block your opponent from going to an island, or block your opponent from leaving an island.  Your goal is to make your way to each island and pick up the coins then return them to your hideaway on Saseno.  You can return to Saseno as often as you would like to store any coins that are currently in your possession.  If the pirate moves to your space and you have coins in your possession, then the pirate takes your coins and they are returned to the island(s) where you got them.  If the pirate blocks the path into an island nobody can move to or from that island until the pirate moves first!</source>
-        <translation>Klicke auf den Würfel oben rechts, wenn du an der Reihe bist.  Segle 0 Felder weit oder so viele, wie du gewürfelt hast.  Würfelst du den Totenkopf, darfst du den Piraten bis zu 3 Felder weit bewegen, um deinem Gegner die Münzen zu stehlen, ihm den Weg zu einer Insel zu versperren oder ihn auf einer Insel festzusetzen.  Dein Ziel: Segle zu jeder Insel, hol dir die Münzen und bring sie in dein Versteck auf Saseno.  Du kannst so oft nach Saseno zurückkehren, wie du willst, um die Münzen in deinem Besitz dort zu verstauen.  Landet der Pirat auf deinem Feld, während du Münzen bei dir hast, nimmt er dir die Münzen ab, und sie wandern zurück auf die Insel(n), von der du sie hast.  Versperrt der Pirat den Weg zu einer Insel, kommt niemand auf diese Insel oder von ihr herunter, bis der Pirat weiterzieht!</translation>
-    </message>
-    <message>
-        <source>Written by Thistlewick.
+    <context>
+        <name>Boxes</name>
+        <message>
+            <source>Rules, Regulations, and what have you...</source>
+            <translation>Regeln, Vorschriften und was nicht alles...</translation>
+        </message>
+        <message>
+            <source>What an amazing human being!</source>
+            <translation>Was für ein prächtiger Mensch!</translation>
+        </message>
+        <message>
+            <source>Monetary support!</source>
+            <translation>Ein paar Dublonen für die gute Sache!</translation>
+        </message>
+        <message>
+            <source>Leaving so soon?</source>
+            <translation>Schon die Segel setzen?</translation>
+        </message>
+        <message>
+            <source>You need to establish a network connection before you can play Kestrabay.  The person who will be hosting the game needs to click the Listen button.  Once they are in listening mode an opponent may click the Connect button to establish a network connection.  The game will automatically start when a connection is made.  You can find your own IP address by going to the Start menu in Windows and choose the run option.  When the Run window appears type 'command' without the ' marks then push enter.  When the DOS window appears type 'ipconfig', once again without the ' marks, and push enter to see your IP address information.  Alternatively you can go to a webpage such as whatismyipaddress.com or www.whatismyip.com to see your internet IP address.  Please note that if you are playing on a LAN those webpage will not work.  You will then need to give that IP address information to your friend either through e-mail, internet relay chat, or through a program such as AIM, ICQ, or MSN Messenger.</source>
+            <translation>Bevor ihr Kestrabay spielen könnt, braucht ihr eine Netzwerkverbindung.  Wer das Spiel ausrichtet, klickt auf den Knopf Lauschen.  Sobald er lauscht, kann sein Gegner auf Verbinden klicken, um die Verbindung herzustellen.  Das Spiel beginnt von selbst, sobald die Verbindung steht.  Deine eigene IP-Adresse findest du unter Windows über das Startmenü und den Eintrag Ausführen.  Wenn das Fenster Ausführen erscheint, tippe 'command' ohne die ' Zeichen und drücke die Eingabetaste.  Wenn das DOS-Fenster erscheint, tippe 'ipconfig', wieder ohne die ' Zeichen, und drücke die Eingabetaste, um deine IP-Adresse zu sehen.  Oder du besuchst eine Webseite wie whatismyipaddress.com oder www.whatismyip.com, um deine Internet-IP-Adresse zu sehen.  Bedenke: Spielt ihr in einem LAN, helfen dir diese Webseiten nicht.  Dann musst du deinem Freund die IP-Adresse mitteilen, per E-Mail, im Internet Relay Chat oder mit einem Programm wie AIM, ICQ oder MSN Messenger.</translation>
+        </message>
+        <message>
+            <source>Click the dice in the top right corner when its your turn.  Move anywhere from 0 spaces up to the amount you rolled.  If you roll the skull you can move the pirate up to 3 spaces to either steal your opponents coins, block your opponent from going to an island, or block your opponent from leaving an island.  Your goal is to make your way to each island and pick up the coins then return them to your hideaway on Saseno.  You can return to Saseno as often as you would like to store any coins that are currently in your possession.  If the pirate moves to your space and you have coins in your possession, then the pirate takes your coins and they are returned to the island(s) where you got them.  If the pirate blocks the path into an island nobody can move to or from that island until the pirate moves first!</source>
+            <translation>Klicke auf den Würfel oben rechts, wenn du an der Reihe bist.  Segle 0 Felder weit oder so viele, wie du gewürfelt hast.  Würfelst du den Totenkopf, darfst du den Piraten bis zu 3 Felder weit bewegen, um deinem Gegner die Münzen zu stehlen, ihm den Weg zu einer Insel zu versperren oder ihn auf einer Insel festzusetzen.  Dein Ziel: Segle zu jeder Insel, hol dir die Münzen und bring sie in dein Versteck auf Saseno.  Du kannst so oft nach Saseno zurückkehren, wie du willst, um die Münzen in deinem Besitz dort zu verstauen.  Landet der Pirat auf deinem Feld, während du Münzen bei dir hast, nimmt er dir die Münzen ab, und sie wandern zurück auf die Insel(n), von der du sie hast.  Versperrt der Pirat den Weg zu einer Insel, kommt niemand auf diese Insel oder von ihr herunter, bis der Pirat weiterzieht!</translation>
+        </message>
+        <message>
+            <source>Written by Thistlewick.
 
 If you find bugs please e-mail a description of what went wrong to bugs@kestrabay.example.org</source>
-        <translation>Geschrieben von Thistlewick.
+            <translation>Geschrieben von Thistlewick.
 
 Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, per E-Mail an bugs@kestrabay.example.org</translation>
-    </message>
-    <message>
-        <source>Kestrabay is free and will stay free.  If you enjoy it, please think about giving a little money to medical research.  Scientists are working on better treatments and cures for cancer, heart disease, Alzheimer&apos;s, diabetes and many rare illnesses, and much of that work is paid for by donations.  To find a place to give, go to www.charitynavigator.org and search for &quot;medical research&quot;: you will get a list of rated charities to choose from.  Even a small gift makes a difference.  Thank you very much for your support!</source>
-        <translation>Kestrabay ist kostenlos und bleibt es auch.  Wenn es dir Spaß macht, denk doch darüber nach, der medizinischen Forschung ein wenig Geld zu spenden.  Forscher arbeiten an besseren Behandlungen und Heilmitteln gegen Krebs, Herzkrankheiten, Alzheimer, Diabetes und viele seltene Krankheiten, und vieles davon wird aus Spenden bezahlt.  Um eine Stelle für deine Spende zu finden, geh auf www.charitynavigator.org und suche nach &quot;medical research&quot;: Du bekommst eine Liste bewerteter Hilfsorganisationen zur Auswahl.  Auch eine kleine Gabe bewirkt etwas.  Vielen Dank für deine Unterstützung!</translation>
-    </message>
-    <message>
-        <source>Thanks for playing Kestrabay!  Are you sure you want to quit?</source>
-        <translation>Danke, dass du Kestrabay gespielt hast!  Willst du wirklich von Bord gehen?</translation>
-    </message>
-</context>
-<context>
-    <name>MatchTexts</name>
-    <message>
-        <source>Lookout!</source>
-        <translation>Obacht!</translation>
-    </message>
-    <message>
-        <source>You cannot visit Malvinas because the Pirate is blocking the entrance!</source>
-        <translation>Du kannst Malvinas nicht ansteuern, weil der Pirat die Einfahrt versperrt!</translation>
-    </message>
-    <message>
-        <source>Crikey!</source>
-        <translation>Donnerwetter!</translation>
-    </message>
-    <message>
-        <source>You cannot visit Orcades because the Pirate is blocking the entrance!</source>
-        <translation>Du kannst Orcades nicht ansteuern, weil der Pirat die Einfahrt versperrt!</translation>
-    </message>
-    <message>
-        <source>Yikes!</source>
-        <translation>Heiliger Strohsack!</translation>
-    </message>
-    <message>
-        <source>You cannot visit Pamodus because the Pirate is blocking the entrance!</source>
-        <translation>Du kannst Pamodus nicht ansteuern, weil der Pirat die Einfahrt versperrt!</translation>
-    </message>
-    <message>
-        <source>Scalliwag!</source>
-        <translation>Halunke!</translation>
-    </message>
-    <message>
-        <source>You cannot return to Saseno because the Pirate is blocking the entrance!</source>
-        <translation>Du kannst nicht nach Saseno heimkehren, weil der Pirat die Einfahrt versperrt!</translation>
-    </message>
-    <message>
-        <source>Argggg!</source>
-        <translation>Arrrgh!</translation>
-    </message>
-    <message>
-        <source>You cannot visit Botella because the Pirate is blocking the entrance!</source>
-        <translation>Du kannst Botella nicht ansteuern, weil der Pirat die Einfahrt versperrt!</translation>
-    </message>
-    <message>
-        <source>Blimey!</source>
-        <translation>Potztausend!</translation>
-    </message>
-    <message>
-        <source>You cannot visit Lisianski because the Pirate is blocking the entrance!</source>
-        <translation>Du kannst Lisianski nicht ansteuern, weil der Pirat die Einfahrt versperrt!</translation>
-    </message>
-    <message>
-        <source>You&apos;re psychotic for sure!</source>
-        <translation>Du hast wohl einen Sonnenstich!</translation>
-    </message>
-    <message>
-        <source>It is NOT a good idea to attack the pirate!  Infact I refuse to let you commit such a masocistic act!</source>
-        <translation>Den Piraten anzugreifen ist KEINE gute Idee!  Ich lasse dich so eine selbstquälerische Dummheit gar nicht erst begehen!</translation>
-    </message>
-    <message>
-        <source>Are you completely looney?  </source>
-        <translation>Bist du völlig übergeschnappt?  </translation>
-    </message>
-    <message>
-        <source>Please wait while the game initializes</source>
-        <translation>Bitte warten, das Spiel macht die Leinen los</translation>
-    </message>
-    <message>
-        <source>It&apos;s player %1&apos;s turn.  Please roll the dice.</source>
-        <translation>Spieler %1 ist an der Reihe.  Bitte würfeln.</translation>
-    </message>
-    <message>
-        <source>It&apos;s player %1&apos;s turn.  Roll the dice.</source>
-        <translation>Spieler %1 ist an der Reihe.  Würfeln!</translation>
-    </message>
-    <message>
-        <source>Player %1 rolled the skull.  Move the pirate up to 3 spaces!</source>
-        <translation>Spieler %1 hat den Totenkopf gewürfelt.  Bewege den Piraten bis zu 3 Felder weit!</translation>
-    </message>
-    <message>
-        <source>Player %1 rolled a %2</source>
-        <translation>Spieler %1 hat eine %2 gewürfelt</translation>
-    </message>
-    <message>
-        <source>You are blocked in by the pirate.  You are stuck until the pirate moves!</source>
-        <translation>Der Pirat hat dich eingeschlossen.  Du sitzt fest, bis der Pirat weiterzieht!</translation>
-    </message>
-    <message>
-        <source>Player %1 is blocked in by the pirate.  Roll the dice.</source>
-        <translation>Der Pirat hat Spieler %1 eingeschlossen.  Würfeln!</translation>
-    </message>
-    <message>
-        <source>Opponent rolled the skull.  They can move the pirate up to 3 spaces!</source>
-        <translation>Der Gegner hat den Totenkopf gewürfelt.  Er darf den Piraten bis zu 3 Felder weit bewegen!</translation>
-    </message>
-    <message>
-        <source>Opponent rolled a %1</source>
-        <translation>Der Gegner hat eine %1 gewürfelt</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::link::PeerLink</name>
-    <message>
-        <source>Nobody answered within %1 seconds.</source>
-        <translation>Binnen %1 Sekunden hat niemand geantwortet.</translation>
-    </message>
-    <message>
-        <source>Port %1 is already in use by another program.</source>
-        <translation>Port %1 wird schon von einem anderen Programm benutzt.</translation>
-    </message>
-    <message>
-        <source>That address could not be found.</source>
-        <translation>Diese Adresse wurde nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>The other computer refused the connection: is it listening on that port?</source>
-        <translation>Der andere Rechner hat die Verbindung abgewiesen: Lauscht er auf diesem Port?</translation>
-    </message>
-    <message>
-        <source>The network cannot reach that address.</source>
-        <translation>Das Netzwerk erreicht diese Adresse nicht.</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::net</name>
-    <message>
-        <source>No LAN game list: the Avahi service is not running.</source>
-        <translation>Keine Liste der Spiele im LAN: Der Avahi-Dienst läuft nicht.</translation>
-    </message>
-    <message>
-        <source>No LAN game list: %1.</source>
-        <translation>Keine Liste der Spiele im LAN: %1.</translation>
-    </message>
-    <message>
-        <source>Join my Kestrabay game: %1 (address %2, port %3)</source>
-        <translation>Komm in mein Kestrabay-Spiel: %1 (Adresse %2, Port %3)</translation>
-    </message>
-    <message>
-        <source>Port %1 forwarded by the router (%2): friends on the internet join at %3.</source>
-        <translation>Port %1 vom Router weitergeleitet (%2): Freunde im Internet kommen über %3 herein.</translation>
-    </message>
-    <message>
-        <source>Port %1 not forwarded: no router answered.</source>
-        <translation>Port %1 nicht weitergeleitet: Kein Router hat geantwortet.</translation>
-    </message>
-    <message>
-        <source>Port %1 not forwarded: the router refused (%2: %3).</source>
-        <translation>Port %1 nicht weitergeleitet: Der Router hat abgelehnt (%2: %3).</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::seat::ComputerPlayer</name>
-    <message>
-        <source>Ahoy, matey!  Hoist yer sails, the booty won&apos;t wait.</source>
-        <translation>Ahoi, Landratte!  Setz die Segel, der Schatz wartet nicht.</translation>
-    </message>
-    <message>
-        <source>Har har!  Yer coins be back on their island, landlubber!</source>
-        <translation>Har har!  Deine Münzen sind zurück auf ihrer Insel, du Süßwassermatrose!</translation>
-    </message>
-    <message>
-        <source>Blast ye, ye barnacle!  Me coins!</source>
-        <translation>Verflucht sollst du sein, du Seepocke!  Meine Münzen!</translation>
-    </message>
-    <message>
-        <source>Heave ho, the last coin comes home!  The booty be mine!</source>
-        <translation>Hau ruck, die letzte Münze kommt heim!  Die Beute ist mein!</translation>
-    </message>
-    <message>
-        <source>Less jawin&apos;, more sailin&apos;!</source>
-        <translation>Weniger Gequatsche, mehr Segeln!</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::ui::Attention</name>
-    <message>
-        <source>&amp;Sound</source>
-        <translation>&amp;Ton</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::ui::BoardWindow</name>
-    <message>
-        <source>written by Thistlewick</source>
-        <translation>geschrieben von Thistlewick</translation>
-    </message>
-    <message>
-        <source>Enemy&apos;s booty</source>
-        <translation>Feindesbeute</translation>
-    </message>
-    <message>
-        <source>Coins stored on Saseno</source>
-        <translation>Münzen auf Saseno</translation>
-    </message>
-    <message>
-        <source>Coins in your possession</source>
-        <translation>Münzen an Bord</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <translation>Spieler 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <translation>Spieler 2</translation>
-    </message>
-    <message>
-        <source>Pirate</source>
-        <translation>Pirat</translation>
-    </message>
-    <message>
-        <source>This is you</source>
-        <translation>Das bist du</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Spieler</translation>
-    </message>
-    <message>
-        <source>Please wait while the game initializes</source>
-        <translation>Bitte warten, das Spiel macht die Leinen los</translation>
-    </message>
-    <message>
-        <source>Click to roll dice</source>
-        <translation>Klicken zum Würfeln</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Über</translation>
-    </message>
-    <message>
-        <source>How To Play</source>
-        <translation>Spielregeln</translation>
-    </message>
-    <message>
-        <source>&amp;Donate!!!</source>
-        <translation>&amp;Spenden!!!</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>your ship</source>
-        <translation>dein Schiff</translation>
-    </message>
-    <message>
-        <source>Die</source>
-        <translation>Würfel</translation>
-    </message>
-    <message>
-        <source>Chat message</source>
-        <translation>Nachricht</translation>
-    </message>
-    <message>
-        <source>Type a line for your opponent and press Enter to send it.</source>
-        <translation>Schreib deinem Gegner eine Zeile und drück die Eingabetaste, dann fliegt sie rüber.</translation>
-    </message>
-    <message>
-        <source>Chat transcript</source>
-        <translation>Bordbuch der Nachrichten</translation>
-    </message>
-    <message>
-        <source>Every line you and your opponent wrote in this match.</source>
-        <translation>Jede Zeile, die du und dein Gegner in dieser Partie geschrieben habt.</translation>
-    </message>
-    <message>
-        <source>%1, island, space %2</source>
-        <translation>%1, Insel, Feld %2</translation>
-    </message>
-    <message>
-        <source>Sea, space %1</source>
-        <translation>Offene See, Feld %1</translation>
-    </message>
-    <message>
-        <source>Your turn: press Space, Enter or Ctrl+R to roll.</source>
-        <translation>Du bist dran: Leertaste, Eingabetaste oder Strg+R, und die Würfel rollen.</translation>
-    </message>
-    <message>
-        <source>Not your turn: the die cannot be rolled now.</source>
-        <translation>Nicht dein Zug: Finger weg von den Würfeln.</translation>
-    </message>
-    <message>
-        <source>Player 1&apos;s ship is here.</source>
-        <translation>Hier liegt das Schiff von Spieler 1.</translation>
-    </message>
-    <message>
-        <source>Player 2&apos;s ship is here.</source>
-        <translation>Hier liegt das Schiff von Spieler 2.</translation>
-    </message>
-    <message>
-        <source>The pirate is here.</source>
-        <translation>Hier lauert der Pirat.</translation>
-    </message>
-    <message>
-        <source>Offered: press Space or Enter to move here.</source>
-        <translation>Erreichbar: Leertaste oder Eingabetaste, und du segelst hierher.</translation>
-    </message>
-    <message>
-        <source>Not offered now.</source>
-        <translation>Jetzt außer Reichweite.</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::ui::ComputerDialog</name>
-    <message>
-        <source>Play the computer</source>
-        <translation>Gegen den Computer</translation>
-    </message>
-    <message>
-        <source>How fierce a captain?</source>
-        <translation>Wie grimmig soll der Kapitän sein?</translation>
-    </message>
-    <message>
-        <source>Easy</source>
-        <translation>Leicht</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Schwer</translation>
-    </message>
-    <message>
-        <source>Who rolls first?</source>
-        <translation>Wer würfelt zuerst?</translation>
-    </message>
-    <message>
-        <source>&amp;Me</source>
-        <translation>&amp;Ich</translation>
-    </message>
-    <message>
-        <source>&amp;The computer</source>
-        <translation>&amp;Der Computer</translation>
-    </message>
-    <message>
-        <source>The &amp;die decides</source>
-        <translation>Der &amp;Würfel entscheidet</translation>
-    </message>
-    <message>
-        <source>&amp;Set sail!</source>
-        <translation>&amp;Leinen los!</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Easy, Normal or Hard: how well the computer plays.</source>
-        <translation>Leicht, Mittel oder Schwer: wie gerissen der Computer segelt.</translation>
-    </message>
-    <message>
-        <source>Start the match against the computer.</source>
-        <translation>Leinen los für die Partie gegen den Computer.</translation>
-    </message>
-    <message>
-        <source>Close this window without starting a match.</source>
-        <translation>Dieses Fenster schließen, ohne in See zu stechen.</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::ui::ConnectionWindow</name>
-    <message>
-        <source>IP of your friend:</source>
-        <translation>IP deines Maats:</translation>
-    </message>
-    <message>
-        <source>(ex: 192.168.0.100)</source>
-        <translation>(z. B. 192.168.0.100)</translation>
-    </message>
-    <message>
-        <source>Port to use for TCP data:</source>
-        <translation>Port für die TCP-Daten:</translation>
-    </message>
-    <message>
-        <source>(default should be fine)</source>
-        <translation>(Vorgabe passt meist)</translation>
-    </message>
-    <message>
-        <source>No connection exists</source>
-        <translation>Keine Verbindung</translation>
-    </message>
-    <message>
-        <source>Click the Help button if you do not know how to find your IP address.</source>
-        <translation>Klicke auf Hilfe, wenn du nicht weißt, wie du deine IP-Adresse findest.</translation>
-    </message>
-    <message>
-        <source>&amp;Connect</source>
-        <translation>&amp;Verbinden</translation>
-    </message>
-    <message>
-        <source>Another computer must be listening before you can connect!</source>
-        <translation>Ein anderer Rechner muss lauschen, bevor du dich verbinden kannst!</translation>
-    </message>
-    <message>
-        <source>&amp;Listen...</source>
-        <translation>&amp;Lauschen...</translation>
-    </message>
-    <message>
-        <source>Click here if you want to host a game</source>
-        <translation>Klicke hier, wenn du ein Spiel ausrichten willst</translation>
-    </message>
-    <message>
-        <source>&amp;Help!</source>
-        <translation>&amp;Hilfe!</translation>
-    </message>
-    <message>
-        <source>Click here for information about how to establish a network connection</source>
-        <translation>Klicke hier, um zu erfahren, wie du eine Netzwerkverbindung herstellst</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>Click here to leave Kestrabay</source>
-        <translation>Klicke hier, um Kestrabay zu verlassen</translation>
-    </message>
-    <message>
-        <source>How to &amp;play</source>
-        <translation>&amp;Spielregeln</translation>
-    </message>
-    <message>
-        <source>Information on the rules of the game.</source>
-        <translation>Die Regeln des Spiels.</translation>
-    </message>
-    <message>
-        <source>&amp;Find...</source>
-        <translation>&amp;Finden...</translation>
-    </message>
-    <message>
-        <source>Your address to give a friend, and the games waiting on your network</source>
-        <translation>Deine Adresse für deinen Maat und die Spiele, die in deinem Netz vor Anker liegen</translation>
-    </message>
-    <message>
-        <source>Connection status</source>
-        <translation>Stand der Verbindung</translation>
-    </message>
-    <message>
-        <source>C&amp;omputer...</source>
-        <translation>&amp;Rechner...</translation>
-    </message>
-    <message>
-        <source>No friend at hand?  Play against the computer.</source>
-        <translation>Kein Freund zur Hand?  Spiel gegen den Computer.</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::ui::DefeatWindow</name>
-    <message>
-        <source>You lost?  Hahahahahhahaha!</source>
-        <translation>Verloren?  Hahahahahhahaha!</translation>
-    </message>
-    <message>
-        <source>Congratulations!  You are one pathetic loser!</source>
-        <translation>Glückwunsch!  Du elende Landratte!</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::ui::FindingPanel</name>
-    <message>
-        <source>Finding each other</source>
-        <translation>Einander finden</translation>
-    </message>
-    <message>
-        <source>Your address, to give a friend:</source>
-        <translation>Deine Adresse für deinen Maat:</translation>
-    </message>
-    <message>
-        <source>Copy &amp;invitation</source>
-        <translation>&amp;Einladung kopieren</translation>
-    </message>
-    <message>
-        <source>Puts a link to this game and the address and port on the clipboard, ready to paste into a message to your friend.</source>
-        <translation>Legt einen Link zu diesem Spiel samt Adresse und Port in die Zwischenablage, bereit für eine Flaschenpost an deinen Maat.</translation>
-    </message>
-    <message>
-        <source>Games waiting on your network:</source>
-        <translation>Spiele vor Anker in deinem Netz:</translation>
-    </message>
-    <message>
-        <source>Double-click a game to join it.</source>
-        <translation>Doppelklick auf ein Spiel, und du heuerst an.</translation>
-    </message>
-    <message>
-        <source>Asking the router to forward port %1...</source>
-        <translation>Frage den Router, ob er Port %1 weiterleitet...</translation>
-    </message>
-    <message>
-        <source>(internet)</source>
-        <translation>(Internet)</translation>
-    </message>
-    <message>
-        <source>No network: only a game on this computer can be joined.</source>
-        <translation>Kein Netz in Sicht: nur ein Spiel auf diesem Rechner ist erreichbar.</translation>
-    </message>
-    <message>
-        <source>The LAN game list is turned off.</source>
-        <translation>Die Liste der LAN-Spiele ist abgeschaltet.</translation>
-    </message>
-    <message>
-        <source>Double-click a game, or press Enter on it, to join it.</source>
-        <translation>Doppelklick auf ein Spiel oder Eingabetaste, und du heuerst an.</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::ui::GameOverWindow</name>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Rematch</source>
-        <translation>&amp;Revanche</translation>
-    </message>
-    <message>
-        <source>Leave Kestrabay.</source>
-        <translation>Kestrabay verlassen.</translation>
-    </message>
-    <message>
-        <source>Play again with the same opponent; whoever asks starts as player 1.</source>
-        <translation>Noch eine Runde gegen denselben Gegner; wer fragt, segelt als Spieler 1 los.</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::ui::Session</name>
-    <message>
-        <source>No connection exists</source>
-        <translation>Keine Verbindung</translation>
-    </message>
-    <message>
-        <source>Attempting to make a connection</source>
-        <translation>Verbindung wird hergestellt</translation>
-    </message>
-    <message>
-        <source>Waiting for a connection</source>
-        <translation>Warte auf eine Verbindung</translation>
-    </message>
-    <message>
-        <source>Connected!</source>
-        <translation>Verbunden!</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Verbunden.</translation>
-    </message>
-    <message>
-        <source>Shiver me Timbers!</source>
-        <translation>Zum Klabautermann!</translation>
-    </message>
-    <message>
-        <source>The port must be a whole number from 1 to 65535.</source>
-        <translation>Der Port muss eine ganze Zahl von 1 bis 65535 sein.</translation>
-    </message>
-    <message>
-        <source>Please fill in the IP of your friend and the port you want to connect to.</source>
-        <translation>Trag die IP deines Freundes und den Port ein, mit dem du dich verbinden willst.</translation>
-    </message>
-    <message>
-        <source>Good Blimey!</source>
-        <translation>Donnerlittchen!</translation>
-    </message>
-    <message>
-        <source>Please fill in the port you will listen on.</source>
-        <translation>Trag den Port ein, auf dem du lauschen willst.</translation>
-    </message>
-    <message>
-        <source>Cannot listen for a friend: %1  Try another port.</source>
-        <translation>Lauschen nicht möglich: %1  Versuch einen anderen Port.</translation>
-    </message>
-    <message>
-        <source>No connection could be made.  %1</source>
-        <translation>Keine Verbindung möglich.  %1</translation>
-    </message>
-    <message>
-        <source>Abandon ship!</source>
-        <translation>Alle Mann von Bord!</translation>
-    </message>
-    <message>
-        <source>Your opponent is gone: the connection was lost.  Set up a new game to play again.</source>
-        <translation>Dein Gegner ist über Bord: Die Verbindung ist abgerissen.  Richte ein neues Spiel ein, um wieder zu spielen.</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::ui::VictoryWindow</name>
-    <message>
-        <source>You won!</source>
-        <translation>Gewonnen!</translation>
-    </message>
-    <message>
-        <source>Congratulations</source>
-        <translation>Glückwunsch</translation>
-    </message>
-    <message>
-        <source>player</source>
-        <translation>Pirat</translation>
-    </message>
-    <message>
-        <source>you won!</source>
-        <translation>siegt!</translation>
-    </message>
-</context>
+        </message>
+        <message>
+            <source>Kestrabay is free and will stay free.  If you enjoy it, please think about giving a little money to medical research.  Scientists are working on better treatments and cures for cancer, heart disease, Alzheimer's, diabetes and many rare illnesses, and much of that work is paid for by donations.  To find a place to give, go to www.charitynavigator.org and search for "medical research": you will get a list of rated charities to choose from.  Even a small gift makes a difference.  Thank you very much for your support!</source>
+            <translation>Kestrabay ist kostenlos und bleibt es auch.  Wenn es dir Spaß macht, denk doch darüber nach, der medizinischen Forschung ein wenig Geld zu spenden.  Forscher arbeiten an besseren Behandlungen und Heilmitteln gegen Krebs, Herzkrankheiten, Alzheimer, Diabetes und viele seltene Krankheiten, und vieles davon wird aus Spenden bezahlt.  Um eine Stelle für deine Spende zu finden, geh auf www.charitynavigator.org und suche nach "medical research": Du bekommst eine Liste bewerteter Hilfsorganisationen zur Auswahl.  Auch eine kleine Gabe bewirkt etwas.  Vielen Dank für deine Unterstützung!</translation>
+        </message>
+        <message>
+            <source>Thanks for playing Kestrabay!  Are you sure you want to quit?</source>
+            <translation>Danke, dass du Kestrabay gespielt hast!  Willst du wirklich von Bord gehen?</translation>
+        </message>
+    </context>
+    <context>
+        <name>MatchTexts</name>
+        <message>
+            <source>Lookout!</source>
+            <translation>Obacht!</translation>
+        </message>
+        <message>
+            <source>You cannot visit Malvinas because the Pirate is blocking the entrance!</source>
+            <translation>Du kannst Malvinas nicht ansteuern, weil der Pirat die Einfahrt versperrt!</translation>
+        </message>
+        <message>
+            <source>Crikey!</source>
+            <translation>Donnerwetter!</translation>
+        </message>
+        <message>
+            <source>You cannot visit Orcades because the Pirate is blocking the entrance!</source>
+            <translation>Du kannst Orcades nicht ansteuern, weil der Pirat die Einfahrt versperrt!</translation>
+        </message>
+        <message>
+            <source>Yikes!</source>
+            <translation>Heiliger Strohsack!</translation>
+        </message>
+        <message>
+            <source>You cannot visit Pamodus because the Pirate is blocking the entrance!</source>
+            <translation>Du kannst Pamodus nicht ansteuern, weil der Pirat die Einfahrt versperrt!</translation>
+        </message>
+        <message>
+            <source>Scalliwag!</source>
+            <translation>Halunke!</translation>
+        </message>
+        <message>
+            <source>You cannot return to Saseno because the Pirate is blocking the entrance!</source>
+            <translation>Du kannst nicht nach Saseno heimkehren, weil der Pirat die Einfahrt versperrt!</translation>
+        </message>
+        <message>
+            <source>Argggg!</source>
+            <translation>Arrrgh!</translation>
+        </message>
+        <message>
+            <source>You cannot visit Botella because the Pirate is blocking the entrance!</source>
+            <translation>Du kannst Botella nicht ansteuern, weil der Pirat die Einfahrt versperrt!</translation>
+        </message>
+        <message>
+            <source>Blimey!</source>
+            <translation>Potztausend!</translation>
+        </message>
+        <message>
+            <source>You cannot visit Lisianski because the Pirate is blocking the entrance!</source>
+            <translation>Du kannst Lisianski nicht ansteuern, weil der Pirat die Einfahrt versperrt!</translation>
+        </message>
+        <message>
+            <source>You're psychotic for sure!</source>
+            <translation>Du hast wohl einen Sonnenstich!</translation>
+        </message>
+        <message>
+            <source>It is NOT a good idea to attack the pirate!  Infact I refuse to let you commit such a masocistic act!</source>
+            <translation>Den Piraten anzugreifen ist KEINE gute Idee!  Ich lasse dich so eine selbstquälerische Dummheit gar nicht erst begehen!</translation>
+        </message>
+        <message>
+            <source>Are you completely looney?  </source>
+            <translation>Bist du völlig übergeschnappt?  </translation>
+        </message>
+        <message>
+            <source>Please wait while the game initializes</source>
+            <translation>Bitte warten, das Spiel macht die Leinen los</translation>
+        </message>
+        <message>
+            <source>It's player %1's turn.  Please roll the dice.</source>
+            <translation>Spieler %1 ist an der Reihe.  Bitte würfeln.</translation>
+        </message>
+        <message>
+            <source>It's player %1's turn.  Roll the dice.</source>
+            <translation>Spieler %1 ist an der Reihe.  Würfeln!</translation>
+        </message>
+        <message>
+            <source>Player %1 rolled the skull.  Move the pirate up to 3 spaces!</source>
+            <translation>Spieler %1 hat den Totenkopf gewürfelt.  Bewege den Piraten bis zu 3 Felder weit!</translation>
+        </message>
+        <message>
+            <source>Player %1 rolled a %2</source>
+            <translation>Spieler %1 hat eine %2 gewürfelt</translation>
+        </message>
+        <message>
+            <source>You are blocked in by the pirate.  You are stuck until the pirate moves!</source>
+            <translation>Der Pirat hat dich eingeschlossen.  Du sitzt fest, bis der Pirat weiterzieht!</translation>
+        </message>
+        <message>
+            <source>Player %1 is blocked in by the pirate.  Roll the dice.</source>
+            <translation>Der Pirat hat Spieler %1 eingeschlossen.  Würfeln!</translation>
+        </message>
+        <message>
+            <source>Opponent rolled the skull.  They can move the pirate up to 3 spaces!</source>
+            <translation>Der Gegner hat den Totenkopf gewürfelt.  Er darf den Piraten bis zu 3 Felder weit bewegen!</translation>
+        </message>
+        <message>
+            <source>Opponent rolled a %1</source>
+            <translation>Der Gegner hat eine %1 gewürfelt</translation>
+        </message>
+    </context>
+    <context>
+        <name>PeerCallouts</name>
+        <message>
+            <source>open water %1</source>
+            <translation>Wasserfeld %1</translation>
+        </message>
+        <message>
+            <source>the skull</source>
+            <translation>dem Totenkopf</translation>
+        </message>
+        <message>
+            <source>a %1</source>
+            <translation>einer %1</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1 rolled the die out of turn.</source>
+            <translation>Falsches Spiel! Spieler %1 hat außer der Reihe gewürfelt.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1 rolled a face no die has.</source>
+            <translation>Falsches Spiel! Spieler %1 hat eine Zahl gewürfelt, die kein Würfel hat.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1 made a move without rolling the die.</source>
+            <translation>Falsches Spiel! Spieler %1 hat gezogen, ohne zu würfeln.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1's ship sailed from %2 to %3 on %4.</source>
+            <translation>Falsches Spiel! Das Schiff von Spieler %1 segelte mit %4 von %2 nach %3.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1 sailed the pirate from %2 to %3 on %4.</source>
+            <translation>Falsches Spiel! Spieler %1 segelte den Piraten mit %4 von %2 nach %3.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1 moved your ship from %2 to %3.</source>
+            <translation>Falsches Spiel! Spieler %1 hat dein Schiff von %2 nach %3 versetzt.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1's coins do not add up after that move.</source>
+            <translation>Falsches Spiel! Die Münzen von Spieler %1 stimmen nach diesem Zug nicht.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1 kept the turn after moving.</source>
+            <translation>Falsches Spiel! Spieler %1 hat nach seinem Zug den Würfel nicht abgegeben.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1 claims the pirate shut them in, but the way is clear.</source>
+            <translation>Falsches Spiel! Spieler %1 behauptet, der Pirat habe ihn eingesperrt, doch der Weg ist frei.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1 claims victory without a fifth coin to store: the match sails on.</source>
+            <translation>Falsches Spiel! Spieler %1 ruft den Sieg aus, ohne eine fünfte Münze heimzubringen: die Partie segelt weiter.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::link::PeerLink</name>
+        <message>
+            <source>Nobody answered within %1 seconds.</source>
+            <translation>Binnen %1 Sekunden hat niemand geantwortet.</translation>
+        </message>
+        <message>
+            <source>Port %1 is already in use by another program.</source>
+            <translation>Port %1 wird schon von einem anderen Programm benutzt.</translation>
+        </message>
+        <message>
+            <source>That address could not be found.</source>
+            <translation>Diese Adresse wurde nicht gefunden.</translation>
+        </message>
+        <message>
+            <source>The other computer refused the connection: is it listening on that port?</source>
+            <translation>Der andere Rechner hat die Verbindung abgewiesen: Lauscht er auf diesem Port?</translation>
+        </message>
+        <message>
+            <source>The network cannot reach that address.</source>
+            <translation>Das Netzwerk erreicht diese Adresse nicht.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::net</name>
+        <message>
+            <source>No LAN game list: the Avahi service is not running.</source>
+            <translation>Keine Liste der Spiele im LAN: Der Avahi-Dienst läuft nicht.</translation>
+        </message>
+        <message>
+            <source>No LAN game list: %1.</source>
+            <translation>Keine Liste der Spiele im LAN: %1.</translation>
+        </message>
+        <message>
+            <source>Join my Kestrabay game: %1 (address %2, port %3)</source>
+            <translation>Komm in mein Kestrabay-Spiel: %1 (Adresse %2, Port %3)</translation>
+        </message>
+        <message>
+            <source>Port %1 forwarded by the router (%2): friends on the internet join at %3.</source>
+            <translation>Port %1 vom Router weitergeleitet (%2): Freunde im Internet kommen über %3 herein.</translation>
+        </message>
+        <message>
+            <source>Port %1 not forwarded: no router answered.</source>
+            <translation>Port %1 nicht weitergeleitet: Kein Router hat geantwortet.</translation>
+        </message>
+        <message>
+            <source>Port %1 not forwarded: the router refused (%2: %3).</source>
+            <translation>Port %1 nicht weitergeleitet: Der Router hat abgelehnt (%2: %3).</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::seat::ComputerPlayer</name>
+        <message>
+            <source>Ahoy, matey!  Hoist yer sails, the booty won't wait.</source>
+            <translation>Ahoi, Landratte!  Setz die Segel, der Schatz wartet nicht.</translation>
+        </message>
+        <message>
+            <source>Har har!  Yer coins be back on their island, landlubber!</source>
+            <translation>Har har!  Deine Münzen sind zurück auf ihrer Insel, du Süßwassermatrose!</translation>
+        </message>
+        <message>
+            <source>Blast ye, ye barnacle!  Me coins!</source>
+            <translation>Verflucht sollst du sein, du Seepocke!  Meine Münzen!</translation>
+        </message>
+        <message>
+            <source>Heave ho, the last coin comes home!  The booty be mine!</source>
+            <translation>Hau ruck, die letzte Münze kommt heim!  Die Beute ist mein!</translation>
+        </message>
+        <message>
+            <source>Less jawin', more sailin'!</source>
+            <translation>Weniger Gequatsche, mehr Segeln!</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::Attention</name>
+        <message>
+            <source>&amp;Sound</source>
+            <translation>&amp;Ton</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::BoardWindow</name>
+        <message>
+            <source>written by Thistlewick</source>
+            <translation>geschrieben von Thistlewick</translation>
+        </message>
+        <message>
+            <source>Enemy's booty</source>
+            <translation>Feindesbeute</translation>
+        </message>
+        <message>
+            <source>Coins stored on Saseno</source>
+            <translation>Münzen auf Saseno</translation>
+        </message>
+        <message>
+            <source>Coins in your possession</source>
+            <translation>Münzen an Bord</translation>
+        </message>
+        <message>
+            <source>Player 1</source>
+            <translation>Spieler 1</translation>
+        </message>
+        <message>
+            <source>Player 2</source>
+            <translation>Spieler 2</translation>
+        </message>
+        <message>
+            <source>Pirate</source>
+            <translation>Pirat</translation>
+        </message>
+        <message>
+            <source>This is you</source>
+            <translation>Das bist du</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Spieler</translation>
+        </message>
+        <message>
+            <source>Please wait while the game initializes</source>
+            <translation>Bitte warten, das Spiel macht die Leinen los</translation>
+        </message>
+        <message>
+            <source>Click to roll dice</source>
+            <translation>Klicken zum Würfeln</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Datei</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>&amp;Über</translation>
+        </message>
+        <message>
+            <source>How To Play</source>
+            <translation>Spielregeln</translation>
+        </message>
+        <message>
+            <source>&amp;Donate!!!</source>
+            <translation>&amp;Spenden!!!</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Beenden</translation>
+        </message>
+        <message>
+            <source>your ship</source>
+            <translation>dein Schiff</translation>
+        </message>
+        <message>
+            <source>Die</source>
+            <translation>Würfel</translation>
+        </message>
+        <message>
+            <source>Chat message</source>
+            <translation>Nachricht</translation>
+        </message>
+        <message>
+            <source>Type a line for your opponent and press Enter to send it.</source>
+            <translation>Schreib deinem Gegner eine Zeile und drück die Eingabetaste, dann fliegt sie rüber.</translation>
+        </message>
+        <message>
+            <source>Chat transcript</source>
+            <translation>Bordbuch der Nachrichten</translation>
+        </message>
+        <message>
+            <source>Every line you and your opponent wrote in this match.</source>
+            <translation>Jede Zeile, die du und dein Gegner in dieser Partie geschrieben habt.</translation>
+        </message>
+        <message>
+            <source>%1, island, space %2</source>
+            <translation>%1, Insel, Feld %2</translation>
+        </message>
+        <message>
+            <source>Sea, space %1</source>
+            <translation>Offene See, Feld %1</translation>
+        </message>
+        <message>
+            <source>Your turn: press Space, Enter or Ctrl+R to roll.</source>
+            <translation>Du bist dran: Leertaste, Eingabetaste oder Strg+R, und die Würfel rollen.</translation>
+        </message>
+        <message>
+            <source>Not your turn: the die cannot be rolled now.</source>
+            <translation>Nicht dein Zug: Finger weg von den Würfeln.</translation>
+        </message>
+        <message>
+            <source>Player 1's ship is here.</source>
+            <translation>Hier liegt das Schiff von Spieler 1.</translation>
+        </message>
+        <message>
+            <source>Player 2's ship is here.</source>
+            <translation>Hier liegt das Schiff von Spieler 2.</translation>
+        </message>
+        <message>
+            <source>The pirate is here.</source>
+            <translation>Hier lauert der Pirat.</translation>
+        </message>
+        <message>
+            <source>Offered: press Space or Enter to move here.</source>
+            <translation>Erreichbar: Leertaste oder Eingabetaste, und du segelst hierher.</translation>
+        </message>
+        <message>
+            <source>Not offered now.</source>
+            <translation>Jetzt außer Reichweite.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::ComputerDialog</name>
+        <message>
+            <source>Play the computer</source>
+            <translation>Gegen den Computer</translation>
+        </message>
+        <message>
+            <source>How fierce a captain?</source>
+            <translation>Wie grimmig soll der Kapitän sein?</translation>
+        </message>
+        <message>
+            <source>Easy</source>
+            <translation>Leicht</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Mittel</translation>
+        </message>
+        <message>
+            <source>Hard</source>
+            <translation>Schwer</translation>
+        </message>
+        <message>
+            <source>Who rolls first?</source>
+            <translation>Wer würfelt zuerst?</translation>
+        </message>
+        <message>
+            <source>&amp;Me</source>
+            <translation>&amp;Ich</translation>
+        </message>
+        <message>
+            <source>&amp;The computer</source>
+            <translation>&amp;Der Computer</translation>
+        </message>
+        <message>
+            <source>The &amp;die decides</source>
+            <translation>Der &amp;Würfel entscheidet</translation>
+        </message>
+        <message>
+            <source>&amp;Set sail!</source>
+            <translation>&amp;Leinen los!</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Easy, Normal or Hard: how well the computer plays.</source>
+            <translation>Leicht, Mittel oder Schwer: wie gerissen der Computer segelt.</translation>
+        </message>
+        <message>
+            <source>Start the match against the computer.</source>
+            <translation>Leinen los für die Partie gegen den Computer.</translation>
+        </message>
+        <message>
+            <source>Close this window without starting a match.</source>
+            <translation>Dieses Fenster schließen, ohne in See zu stechen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::ConnectionWindow</name>
+        <message>
+            <source>IP of your friend:</source>
+            <translation>IP deines Maats:</translation>
+        </message>
+        <message>
+            <source>(ex: 192.168.0.100)</source>
+            <translation>(z. B. 192.168.0.100)</translation>
+        </message>
+        <message>
+            <source>Port to use for TCP data:</source>
+            <translation>Port für die TCP-Daten:</translation>
+        </message>
+        <message>
+            <source>(default should be fine)</source>
+            <translation>(Vorgabe passt meist)</translation>
+        </message>
+        <message>
+            <source>No connection exists</source>
+            <translation>Keine Verbindung</translation>
+        </message>
+        <message>
+            <source>Click the Help button if you do not know how to find your IP address.</source>
+            <translation>Klicke auf Hilfe, wenn du nicht weißt, wie du deine IP-Adresse findest.</translation>
+        </message>
+        <message>
+            <source>&amp;Connect</source>
+            <translation>&amp;Verbinden</translation>
+        </message>
+        <message>
+            <source>Another computer must be listening before you can connect!</source>
+            <translation>Ein anderer Rechner muss lauschen, bevor du dich verbinden kannst!</translation>
+        </message>
+        <message>
+            <source>&amp;Listen...</source>
+            <translation>&amp;Lauschen...</translation>
+        </message>
+        <message>
+            <source>Click here if you want to host a game</source>
+            <translation>Klicke hier, wenn du ein Spiel ausrichten willst</translation>
+        </message>
+        <message>
+            <source>&amp;Help!</source>
+            <translation>&amp;Hilfe!</translation>
+        </message>
+        <message>
+            <source>Click here for information about how to establish a network connection</source>
+            <translation>Klicke hier, um zu erfahren, wie du eine Netzwerkverbindung herstellst</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Beenden</translation>
+        </message>
+        <message>
+            <source>Click here to leave Kestrabay</source>
+            <translation>Klicke hier, um Kestrabay zu verlassen</translation>
+        </message>
+        <message>
+            <source>How to &amp;play</source>
+            <translation>&amp;Spielregeln</translation>
+        </message>
+        <message>
+            <source>Information on the rules of the game.</source>
+            <translation>Die Regeln des Spiels.</translation>
+        </message>
+        <message>
+            <source>&amp;Find...</source>
+            <translation>&amp;Finden...</translation>
+        </message>
+        <message>
+            <source>Your address to give a friend, and the games waiting on your network</source>
+            <translation>Deine Adresse für deinen Maat und die Spiele, die in deinem Netz vor Anker liegen</translation>
+        </message>
+        <message>
+            <source>Connection status</source>
+            <translation>Stand der Verbindung</translation>
+        </message>
+        <message>
+            <source>C&amp;omputer...</source>
+            <translation>&amp;Rechner...</translation>
+        </message>
+        <message>
+            <source>No friend at hand?  Play against the computer.</source>
+            <translation>Kein Freund zur Hand?  Spiel gegen den Computer.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::DefeatWindow</name>
+        <message>
+            <source>You lost?  Hahahahahhahaha!</source>
+            <translation>Verloren?  Hahahahahhahaha!</translation>
+        </message>
+        <message>
+            <source>Congratulations!  You are one pathetic loser!</source>
+            <translation>Glückwunsch!  Du elende Landratte!</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::FindingPanel</name>
+        <message>
+            <source>Finding each other</source>
+            <translation>Einander finden</translation>
+        </message>
+        <message>
+            <source>Your address, to give a friend:</source>
+            <translation>Deine Adresse für deinen Maat:</translation>
+        </message>
+        <message>
+            <source>Copy &amp;invitation</source>
+            <translation>&amp;Einladung kopieren</translation>
+        </message>
+        <message>
+            <source>Puts a link to this game and the address and port on the clipboard, ready to paste into a message to your friend.</source>
+            <translation>Legt einen Link zu diesem Spiel samt Adresse und Port in die Zwischenablage, bereit für eine Flaschenpost an deinen Maat.</translation>
+        </message>
+        <message>
+            <source>Games waiting on your network:</source>
+            <translation>Spiele vor Anker in deinem Netz:</translation>
+        </message>
+        <message>
+            <source>Double-click a game to join it.</source>
+            <translation>Doppelklick auf ein Spiel, und du heuerst an.</translation>
+        </message>
+        <message>
+            <source>Asking the router to forward port %1...</source>
+            <translation>Frage den Router, ob er Port %1 weiterleitet...</translation>
+        </message>
+        <message>
+            <source>(internet)</source>
+            <translation>(Internet)</translation>
+        </message>
+        <message>
+            <source>No network: only a game on this computer can be joined.</source>
+            <translation>Kein Netz in Sicht: nur ein Spiel auf diesem Rechner ist erreichbar.</translation>
+        </message>
+        <message>
+            <source>The LAN game list is turned off.</source>
+            <translation>Die Liste der LAN-Spiele ist abgeschaltet.</translation>
+        </message>
+        <message>
+            <source>Double-click a game, or press Enter on it, to join it.</source>
+            <translation>Doppelklick auf ein Spiel oder Eingabetaste, und du heuerst an.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::GameOverWindow</name>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Beenden</translation>
+        </message>
+        <message>
+            <source>&amp;Rematch</source>
+            <translation>&amp;Revanche</translation>
+        </message>
+        <message>
+            <source>Leave Kestrabay.</source>
+            <translation>Kestrabay verlassen.</translation>
+        </message>
+        <message>
+            <source>Play again with the same opponent; whoever asks starts as player 1.</source>
+            <translation>Noch eine Runde gegen denselben Gegner; wer fragt, segelt als Spieler 1 los.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::Session</name>
+        <message>
+            <source>No connection exists</source>
+            <translation>Keine Verbindung</translation>
+        </message>
+        <message>
+            <source>Attempting to make a connection</source>
+            <translation>Verbindung wird hergestellt</translation>
+        </message>
+        <message>
+            <source>Waiting for a connection</source>
+            <translation>Warte auf eine Verbindung</translation>
+        </message>
+        <message>
+            <source>Connected!</source>
+            <translation>Verbunden!</translation>
+        </message>
+        <message>
+            <source>Connected.</source>
+            <translation>Verbunden.</translation>
+        </message>
+        <message>
+            <source>Shiver me Timbers!</source>
+            <translation>Zum Klabautermann!</translation>
+        </message>
+        <message>
+            <source>The port must be a whole number from 1 to 65535.</source>
+            <translation>Der Port muss eine ganze Zahl von 1 bis 65535 sein.</translation>
+        </message>
+        <message>
+            <source>Please fill in the IP of your friend and the port you want to connect to.</source>
+            <translation>Trag die IP deines Freundes und den Port ein, mit dem du dich verbinden willst.</translation>
+        </message>
+        <message>
+            <source>Good Blimey!</source>
+            <translation>Donnerlittchen!</translation>
+        </message>
+        <message>
+            <source>Please fill in the port you will listen on.</source>
+            <translation>Trag den Port ein, auf dem du lauschen willst.</translation>
+        </message>
+        <message>
+            <source>Cannot listen for a friend: %1  Try another port.</source>
+            <translation>Lauschen nicht möglich: %1  Versuch einen anderen Port.</translation>
+        </message>
+        <message>
+            <source>No connection could be made.  %1</source>
+            <translation>Keine Verbindung möglich.  %1</translation>
+        </message>
+        <message>
+            <source>Abandon ship!</source>
+            <translation>Alle Mann von Bord!</translation>
+        </message>
+        <message>
+            <source>Your opponent is gone: the connection was lost.  Set up a new game to play again.</source>
+            <translation>Dein Gegner ist über Bord: Die Verbindung ist abgerissen.  Richte ein neues Spiel ein, um wieder zu spielen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::VictoryWindow</name>
+        <message>
+            <source>You won!</source>
+            <translation>Gewonnen!</translation>
+        </message>
+        <message>
+            <source>Congratulations</source>
+            <translation>Glückwunsch</translation>
+        </message>
+        <message>
+            <source>player</source>
+            <translation>Pirat</translation>
+        </message>
+        <message>
+            <source>you won!</source>
+            <translation>siegt!</translation>
+        </message>
+    </context>
 </TS>

@@ -1,654 +1,709 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
-<context>
-    <name>Boxes</name>
-    <message>
-        <source>Rules, Regulations, and what have you...</source>
-        <translation>Reglas, normas y demás zarandajas...</translation>
-    </message>
-    <message>
-        <source>What an amazing human being!</source>
-        <translation>¡Qué ser humano tan asombroso!</translation>
-    </message>
-    <message>
-        <source>Monetary support!</source>
-        <translation>¡Unos doblones por una buena causa!</translation>
-    </message>
-    <message>
-        <source>Leaving so soon?</source>
-        <translation>¿Ya levas anclas?</translation>
-    </message>
-    <message>
-        <source>You need to establish a network connection before you can play Kestrabay.  The person who will be hosting the game needs to click the Listen button.  Once they are in listening mode an opponent may click the Connect button to establish a network connection.  The game will automatically start when a connection is made.  You can find your own IP address by going to the Start menu in Windows and choose the run option.  When the Run window appears type &apos;command&apos; without the &apos; marks then push enter.  When the DOS window appears type &apos;ipconfig&apos;, once again without the &apos; marks, and push enter to see your IP address information.  Alternatively you can go to a webpage such as whatismyipaddress.com or www.whatismyip.com to see your internet IP address.  Please note that if you are playing on a LAN those webpage will not work.  You will then need to give that IP address information to your friend either through e-mail, internet relay chat, or through a program such as AIM, ICQ, or MSN Messenger.</source>
-        <translation>Necesitas una conexión de red antes de poder jugar a Kestrabay.  Quien organice la partida debe pulsar el botón Escuchar.  Cuando esté escuchando, su rival puede pulsar el botón Conectar para establecer la conexión.  La partida empieza sola en cuanto hay conexión.  Para averiguar tu propia dirección IP en Windows, abre el menú Inicio y elige la opción Ejecutar.  Cuando aparezca la ventana Ejecutar, escribe &apos;command&apos; sin las &apos; y pulsa Intro.  Cuando aparezca la ventana de DOS, escribe &apos;ipconfig&apos;, otra vez sin las &apos;, y pulsa Intro para ver tu dirección IP.  También puedes visitar una página como whatismyipaddress.com o www.whatismyip.com para ver tu dirección IP de Internet.  Ojo: si jugáis en una red local, esas páginas no te servirán.  Después tendrás que darle esa dirección IP a tu amigo, por correo electrónico, por IRC o con un programa como AIM, ICQ o MSN Messenger.</translation>
-    </message>
-    <message>
-        <source>Click the dice in the top right corner when its your turn.  Move anywhere from 0 spaces up to the amount you rolled.  If you roll the skull you can move the pirate up to 3 spaces to either steal your opponents coins, block your opponent from going to an island, or block your opponent from leaving an island.  Your goal is to make your way to each island and pick up the coins then return them to your hideaway on Saseno.  You can return to Saseno as often as you would like to store any coins that are currently in your possession.  If the pirate moves to your space and you have coins in your possession, then the pirate takes your coins and they are returned to the island(s) where you got them.  If the pirate blocks the path into an island nobody can move to or from that island until the pirate moves first!</source>
-        <translation>Pulsa el dado de la esquina superior derecha cuando sea tu turno.  Avanza desde 0 casillas hasta el número que hayas sacado.  Si sacas la calavera, puedes mover al pirata hasta 3 casillas para robarle las monedas a tu rival, impedirle llegar a una isla o impedirle salir de ella.  Tu objetivo es navegar hasta cada isla, recoger las monedas y llevarlas a tu escondite de Saseno.  Puedes volver a Saseno tantas veces como quieras para guardar las monedas que lleves encima.  Si el pirata llega a tu casilla y llevas monedas, el pirata te las quita y vuelven a la isla o islas de donde las sacaste.  Si el pirata bloquea el paso a una isla, ¡nadie puede entrar ni salir de esa isla hasta que el pirata se mueva!</translation>
-    </message>
-    <message>
-        <source>Written by Thistlewick.
+    <context>
+        <name>Boxes</name>
+        <message>
+            <source>Rules, Regulations, and what have you...</source>
+            <translation>Reglas, normas y demás zarandajas...</translation>
+        </message>
+        <message>
+            <source>What an amazing human being!</source>
+            <translation>¡Qué ser humano tan asombroso!</translation>
+        </message>
+        <message>
+            <source>Monetary support!</source>
+            <translation>¡Unos doblones por una buena causa!</translation>
+        </message>
+        <message>
+            <source>Leaving so soon?</source>
+            <translation>¿Ya levas anclas?</translation>
+        </message>
+        <message>
+            <source>You need to establish a network connection before you can play Kestrabay.  The person who will be hosting the game needs to click the Listen button.  Once they are in listening mode an opponent may click the Connect button to establish a network connection.  The game will automatically start when a connection is made.  You can find your own IP address by going to the Start menu in Windows and choose the run option.  When the Run window appears type 'command' without the ' marks then push enter.  When the DOS window appears type 'ipconfig', once again without the ' marks, and push enter to see your IP address information.  Alternatively you can go to a webpage such as whatismyipaddress.com or www.whatismyip.com to see your internet IP address.  Please note that if you are playing on a LAN those webpage will not work.  You will then need to give that IP address information to your friend either through e-mail, internet relay chat, or through a program such as AIM, ICQ, or MSN Messenger.</source>
+            <translation>Necesitas una conexión de red antes de poder jugar a Kestrabay.  Quien organice la partida debe pulsar el botón Escuchar.  Cuando esté escuchando, su rival puede pulsar el botón Conectar para establecer la conexión.  La partida empieza sola en cuanto hay conexión.  Para averiguar tu propia dirección IP en Windows, abre el menú Inicio y elige la opción Ejecutar.  Cuando aparezca la ventana Ejecutar, escribe 'command' sin las ' y pulsa Intro.  Cuando aparezca la ventana de DOS, escribe 'ipconfig', otra vez sin las ', y pulsa Intro para ver tu dirección IP.  También puedes visitar una página como whatismyipaddress.com o www.whatismyip.com para ver tu dirección IP de Internet.  Ojo: si jugáis en una red local, esas páginas no te servirán.  Después tendrás que darle esa dirección IP a tu amigo, por correo electrónico, por IRC o con un programa como AIM, ICQ o MSN Messenger.</translation>
+        </message>
+        <message>
+            <source>Click the dice in the top right corner when its your turn.  Move anywhere from 0 spaces up to the amount you rolled.  If you roll the skull you can move the pirate up to 3 spaces to either steal your opponents coins, block your opponent from going to an island, or block your opponent from leaving an island.  Your goal is to make your way to each island and pick up the coins then return them to your hideaway on Saseno.  You can return to Saseno as often as you would like to store any coins that are currently in your possession.  If the pirate moves to your space and you have coins in your possession, then the pirate takes your coins and they are returned to the island(s) where you got them.  If the pirate blocks the path into an island nobody can move to or from that island until the pirate moves first!</source>
+            <translation>Pulsa el dado de la esquina superior derecha cuando sea tu turno.  Avanza desde 0 casillas hasta el número que hayas sacado.  Si sacas la calavera, puedes mover al pirata hasta 3 casillas para robarle las monedas a tu rival, impedirle llegar a una isla o impedirle salir de ella.  Tu objetivo es navegar hasta cada isla, recoger las monedas y llevarlas a tu escondite de Saseno.  Puedes volver a Saseno tantas veces como quieras para guardar las monedas que lleves encima.  Si el pirata llega a tu casilla y llevas monedas, el pirata te las quita y vuelven a la isla o islas de donde las sacaste.  Si el pirata bloquea el paso a una isla, ¡nadie puede entrar ni salir de esa isla hasta que el pirata se mueva!</translation>
+        </message>
+        <message>
+            <source>Written by Thistlewick.
 
 If you find bugs please e-mail a description of what went wrong to bugs@kestrabay.example.org</source>
-        <translation>Escrito por Thistlewick.
+            <translation>Escrito por Thistlewick.
 
 Si encuentras errores, envía por correo electrónico una descripción de lo que falló a bugs@kestrabay.example.org</translation>
-    </message>
-    <message>
-        <source>Kestrabay is free and will stay free.  If you enjoy it, please think about giving a little money to medical research.  Scientists are working on better treatments and cures for cancer, heart disease, Alzheimer&apos;s, diabetes and many rare illnesses, and much of that work is paid for by donations.  To find a place to give, go to www.charitynavigator.org and search for &quot;medical research&quot;: you will get a list of rated charities to choose from.  Even a small gift makes a difference.  Thank you very much for your support!</source>
-        <translation>Kestrabay es gratis y lo seguirá siendo.  Si te gusta, piensa en donar un poco de dinero a la investigación médica.  Hay científicos trabajando en mejores tratamientos y curas contra el cáncer, las enfermedades del corazón, el alzhéimer, la diabetes y muchas enfermedades raras, y buena parte de ese trabajo se paga con donativos.  Para encontrar dónde donar, visita www.charitynavigator.org y busca &quot;medical research&quot;: obtendrás una lista de organizaciones valoradas entre las que elegir.  Hasta un pequeño donativo marca la diferencia.  ¡Muchas gracias por tu apoyo!</translation>
-    </message>
-    <message>
-        <source>Thanks for playing Kestrabay!  Are you sure you want to quit?</source>
-        <translation>¡Gracias por jugar a Kestrabay!  ¿Seguro que quieres abandonar el barco?</translation>
-    </message>
-</context>
-<context>
-    <name>MatchTexts</name>
-    <message>
-        <source>Lookout!</source>
-        <translation>¡Ojo avizor!</translation>
-    </message>
-    <message>
-        <source>You cannot visit Malvinas because the Pirate is blocking the entrance!</source>
-        <translation>¡No puedes atracar en Malvinas porque el pirata bloquea la entrada!</translation>
-    </message>
-    <message>
-        <source>Crikey!</source>
-        <translation>¡Caramba!</translation>
-    </message>
-    <message>
-        <source>You cannot visit Orcades because the Pirate is blocking the entrance!</source>
-        <translation>¡No puedes atracar en Orcades porque el pirata bloquea la entrada!</translation>
-    </message>
-    <message>
-        <source>Yikes!</source>
-        <translation>¡Recórcholis!</translation>
-    </message>
-    <message>
-        <source>You cannot visit Pamodus because the Pirate is blocking the entrance!</source>
-        <translation>¡No puedes atracar en Pamodus porque el pirata bloquea la entrada!</translation>
-    </message>
-    <message>
-        <source>Scalliwag!</source>
-        <translation>¡Bribón!</translation>
-    </message>
-    <message>
-        <source>You cannot return to Saseno because the Pirate is blocking the entrance!</source>
-        <translation>¡No puedes volver a Saseno porque el pirata bloquea la entrada!</translation>
-    </message>
-    <message>
-        <source>Argggg!</source>
-        <translation>¡Arrrgh!</translation>
-    </message>
-    <message>
-        <source>You cannot visit Botella because the Pirate is blocking the entrance!</source>
-        <translation>¡No puedes atracar en Botella porque el pirata bloquea la entrada!</translation>
-    </message>
-    <message>
-        <source>Blimey!</source>
-        <translation>¡Cáspita!</translation>
-    </message>
-    <message>
-        <source>You cannot visit Lisianski because the Pirate is blocking the entrance!</source>
-        <translation>¡No puedes atracar en Lisianski porque el pirata bloquea la entrada!</translation>
-    </message>
-    <message>
-        <source>You&apos;re psychotic for sure!</source>
-        <translation>¡Tú sí que has perdido el norte!</translation>
-    </message>
-    <message>
-        <source>It is NOT a good idea to attack the pirate!  Infact I refuse to let you commit such a masocistic act!</source>
-        <translation>¡Atacar al pirata NO es buena idea!  ¡De hecho, me niego a dejarte cometer semejante acto masoquista!</translation>
-    </message>
-    <message>
-        <source>Are you completely looney?  </source>
-        <translation>¿Estás completamente chiflado?  </translation>
-    </message>
-    <message>
-        <source>Please wait while the game initializes</source>
-        <translation>Espera mientras la partida suelta amarras</translation>
-    </message>
-    <message>
-        <source>It&apos;s player %1&apos;s turn.  Please roll the dice.</source>
-        <translation>Le toca al jugador %1.  Tira el dado, por favor.</translation>
-    </message>
-    <message>
-        <source>It&apos;s player %1&apos;s turn.  Roll the dice.</source>
-        <translation>Le toca al jugador %1.  Tira el dado.</translation>
-    </message>
-    <message>
-        <source>Player %1 rolled the skull.  Move the pirate up to 3 spaces!</source>
-        <translation>El jugador %1 ha sacado la calavera.  ¡Mueve al pirata hasta 3 casillas!</translation>
-    </message>
-    <message>
-        <source>Player %1 rolled a %2</source>
-        <translation>El jugador %1 ha sacado un %2</translation>
-    </message>
-    <message>
-        <source>You are blocked in by the pirate.  You are stuck until the pirate moves!</source>
-        <translation>El pirata te tiene cercado.  ¡No te puedes mover hasta que el pirata se mueva!</translation>
-    </message>
-    <message>
-        <source>Player %1 is blocked in by the pirate.  Roll the dice.</source>
-        <translation>El pirata tiene cercado al jugador %1.  Tira el dado.</translation>
-    </message>
-    <message>
-        <source>Opponent rolled the skull.  They can move the pirate up to 3 spaces!</source>
-        <translation>Tu rival ha sacado la calavera.  ¡Puede mover al pirata hasta 3 casillas!</translation>
-    </message>
-    <message>
-        <source>Opponent rolled a %1</source>
-        <translation>Tu rival ha sacado un %1</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::link::PeerLink</name>
-    <message>
-        <source>Nobody answered within %1 seconds.</source>
-        <translation>Nadie respondió en %1 segundos.</translation>
-    </message>
-    <message>
-        <source>Port %1 is already in use by another program.</source>
-        <translation>Otro programa ya está usando el puerto %1.</translation>
-    </message>
-    <message>
-        <source>That address could not be found.</source>
-        <translation>No se encontró esa dirección.</translation>
-    </message>
-    <message>
-        <source>The other computer refused the connection: is it listening on that port?</source>
-        <translation>El otro ordenador rechazó la conexión: ¿está escuchando en ese puerto?</translation>
-    </message>
-    <message>
-        <source>The network cannot reach that address.</source>
-        <translation>La red no llega a esa dirección.</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::net</name>
-    <message>
-        <source>No LAN game list: the Avahi service is not running.</source>
-        <translation>No hay lista de partidas en la red local: el servicio Avahi no está en marcha.</translation>
-    </message>
-    <message>
-        <source>No LAN game list: %1.</source>
-        <translation>No hay lista de partidas en la red local: %1.</translation>
-    </message>
-    <message>
-        <source>Join my Kestrabay game: %1 (address %2, port %3)</source>
-        <translation>Únete a mi partida de Kestrabay: %1 (dirección %2, puerto %3)</translation>
-    </message>
-    <message>
-        <source>Port %1 forwarded by the router (%2): friends on the internet join at %3.</source>
-        <translation>El router redirige el puerto %1 (%2): los amigos de Internet se unen por %3.</translation>
-    </message>
-    <message>
-        <source>Port %1 not forwarded: no router answered.</source>
-        <translation>Puerto %1 sin redirigir: ningún router respondió.</translation>
-    </message>
-    <message>
-        <source>Port %1 not forwarded: the router refused (%2: %3).</source>
-        <translation>Puerto %1 sin redirigir: el router se negó (%2: %3).</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::seat::ComputerPlayer</name>
-    <message>
-        <source>Ahoy, matey!  Hoist yer sails, the booty won&apos;t wait.</source>
-        <translation>¡Ahoy, grumete!  Iza las velas, que el botín no espera.</translation>
-    </message>
-    <message>
-        <source>Har har!  Yer coins be back on their island, landlubber!</source>
-        <translation>¡Ja, ja!  ¡Tus monedas vuelven a su isla, marinero de agua dulce!</translation>
-    </message>
-    <message>
-        <source>Blast ye, ye barnacle!  Me coins!</source>
-        <translation>¡Maldito percebe!  ¡Mis monedas!</translation>
-    </message>
-    <message>
-        <source>Heave ho, the last coin comes home!  The booty be mine!</source>
-        <translation>¡Arriba, la última moneda llega a casa!  ¡El botín es mío!</translation>
-    </message>
-    <message>
-        <source>Less jawin&apos;, more sailin&apos;!</source>
-        <translation>¡Menos cháchara y más navegar!</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::ui::Attention</name>
-    <message>
-        <source>&amp;Sound</source>
-        <translation>&amp;Sonido</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::ui::BoardWindow</name>
-    <message>
-        <source>written by Thistlewick</source>
-        <translation>escrito por Thistlewick</translation>
-    </message>
-    <message>
-        <source>Enemy&apos;s booty</source>
-        <translation>Botín rival</translation>
-    </message>
-    <message>
-        <source>Coins stored on Saseno</source>
-        <translation>Monedas en Saseno</translation>
-    </message>
-    <message>
-        <source>Coins in your possession</source>
-        <translation>Monedas a bordo</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <translation>Jugador 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <translation>Jugador 2</translation>
-    </message>
-    <message>
-        <source>Pirate</source>
-        <translation>Pirata</translation>
-    </message>
-    <message>
-        <source>This is you</source>
-        <translation>Este eres tú</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Jugador</translation>
-    </message>
-    <message>
-        <source>Please wait while the game initializes</source>
-        <translation>Espera mientras la partida suelta amarras</translation>
-    </message>
-    <message>
-        <source>Click to roll dice</source>
-        <translation>Pulsa para tirar el dado</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Archivo</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>A&amp;cerca de</translation>
-    </message>
-    <message>
-        <source>How To Play</source>
-        <translation>Cómo jugar</translation>
-    </message>
-    <message>
-        <source>&amp;Donate!!!</source>
-        <translation>¡&amp;Donar!!!</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>your ship</source>
-        <translation>tu barco</translation>
-    </message>
-    <message>
-        <source>Die</source>
-        <translation>Dado</translation>
-    </message>
-    <message>
-        <source>Chat message</source>
-        <translation>Mensaje</translation>
-    </message>
-    <message>
-        <source>Type a line for your opponent and press Enter to send it.</source>
-        <translation>Escribe una línea a tu rival y pulsa Intro para mandársela.</translation>
-    </message>
-    <message>
-        <source>Chat transcript</source>
-        <translation>Cuaderno de mensajes</translation>
-    </message>
-    <message>
-        <source>Every line you and your opponent wrote in this match.</source>
-        <translation>Cada línea que tú y tu rival habéis escrito en esta partida.</translation>
-    </message>
-    <message>
-        <source>%1, island, space %2</source>
-        <translation>%1, isla, casilla %2</translation>
-    </message>
-    <message>
-        <source>Sea, space %1</source>
-        <translation>Mar abierto, casilla %1</translation>
-    </message>
-    <message>
-        <source>Your turn: press Space, Enter or Ctrl+R to roll.</source>
-        <translation>Te toca, grumete: Espacio, Intro o Ctrl+R para echar los dados.</translation>
-    </message>
-    <message>
-        <source>Not your turn: the die cannot be rolled now.</source>
-        <translation>No es tu turno: quietas las manos, nada de dados.</translation>
-    </message>
-    <message>
-        <source>Player 1&apos;s ship is here.</source>
-        <translation>Aquí fondea el barco del jugador 1.</translation>
-    </message>
-    <message>
-        <source>Player 2&apos;s ship is here.</source>
-        <translation>Aquí fondea el barco del jugador 2.</translation>
-    </message>
-    <message>
-        <source>The pirate is here.</source>
-        <translation>Aquí acecha el pirata.</translation>
-    </message>
-    <message>
-        <source>Offered: press Space or Enter to move here.</source>
-        <translation>A tu alcance: Espacio o Intro para poner rumbo aquí.</translation>
-    </message>
-    <message>
-        <source>Not offered now.</source>
-        <translation>Fuera de alcance por ahora.</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::ui::ComputerDialog</name>
-    <message>
-        <source>Play the computer</source>
-        <translation>Jugar contra el ordenador</translation>
-    </message>
-    <message>
-        <source>How fierce a captain?</source>
-        <translation>¿Cuán fiero es el capitán?</translation>
-    </message>
-    <message>
-        <source>Easy</source>
-        <translation>Fácil</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Medio</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Difícil</translation>
-    </message>
-    <message>
-        <source>Who rolls first?</source>
-        <translation>¿Quién tira primero?</translation>
-    </message>
-    <message>
-        <source>&amp;Me</source>
-        <translation>&amp;Yo</translation>
-    </message>
-    <message>
-        <source>&amp;The computer</source>
-        <translation>&amp;El ordenador</translation>
-    </message>
-    <message>
-        <source>The &amp;die decides</source>
-        <translation>Que decida el &amp;dado</translation>
-    </message>
-    <message>
-        <source>&amp;Set sail!</source>
-        <translation>¡&amp;Zarpar!</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Easy, Normal or Hard: how well the computer plays.</source>
-        <translation>Fácil, Medio o Difícil: lo astuto que navega el ordenador.</translation>
-    </message>
-    <message>
-        <source>Start the match against the computer.</source>
-        <translation>Zarpar contra el ordenador.</translation>
-    </message>
-    <message>
-        <source>Close this window without starting a match.</source>
-        <translation>Cerrar esta ventana sin hacerse a la mar.</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::ui::ConnectionWindow</name>
-    <message>
-        <source>IP of your friend:</source>
-        <translation>IP de tu amigo:</translation>
-    </message>
-    <message>
-        <source>(ex: 192.168.0.100)</source>
-        <translation>(p. ej.: 192.168.0.100)</translation>
-    </message>
-    <message>
-        <source>Port to use for TCP data:</source>
-        <translation>Puerto TCP a usar:</translation>
-    </message>
-    <message>
-        <source>(default should be fine)</source>
-        <translation>(el de serie sirve)</translation>
-    </message>
-    <message>
-        <source>No connection exists</source>
-        <translation>No hay conexión</translation>
-    </message>
-    <message>
-        <source>Click the Help button if you do not know how to find your IP address.</source>
-        <translation>Pulsa Ayuda si no sabes cómo encontrar tu dirección IP.</translation>
-    </message>
-    <message>
-        <source>&amp;Connect</source>
-        <translation>&amp;Conectar</translation>
-    </message>
-    <message>
-        <source>Another computer must be listening before you can connect!</source>
-        <translation>¡Otro ordenador tiene que estar escuchando para que puedas conectarte!</translation>
-    </message>
-    <message>
-        <source>&amp;Listen...</source>
-        <translation>&amp;Escuchar...</translation>
-    </message>
-    <message>
-        <source>Click here if you want to host a game</source>
-        <translation>Pulsa aquí si quieres organizar una partida</translation>
-    </message>
-    <message>
-        <source>&amp;Help!</source>
-        <translation>¡&amp;Ayuda!</translation>
-    </message>
-    <message>
-        <source>Click here for information about how to establish a network connection</source>
-        <translation>Pulsa aquí para saber cómo establecer una conexión de red</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Click here to leave Kestrabay</source>
-        <translation>Pulsa aquí para salir de Kestrabay</translation>
-    </message>
-    <message>
-        <source>How to &amp;play</source>
-        <translation>Cómo &amp;jugar</translation>
-    </message>
-    <message>
-        <source>Information on the rules of the game.</source>
-        <translation>Las reglas del juego.</translation>
-    </message>
-    <message>
-        <source>&amp;Find...</source>
-        <translation>&amp;Buscar...</translation>
-    </message>
-    <message>
-        <source>Your address to give a friend, and the games waiting on your network</source>
-        <translation>Tu dirección para dársela a un compañero, y las partidas fondeadas en tu red</translation>
-    </message>
-    <message>
-        <source>Connection status</source>
-        <translation>Estado de la conexión</translation>
-    </message>
-    <message>
-        <source>C&amp;omputer...</source>
-        <translation>&amp;Ordenador...</translation>
-    </message>
-    <message>
-        <source>No friend at hand?  Play against the computer.</source>
-        <translation>¿Ningún amigo a mano?  Juega contra el ordenador.</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::ui::DefeatWindow</name>
-    <message>
-        <source>You lost?  Hahahahahhahaha!</source>
-        <translation>¿Perdiste?  ¡Jajajajajjajaja!</translation>
-    </message>
-    <message>
-        <source>Congratulations!  You are one pathetic loser!</source>
-        <translation>¡Bravo!  ¡Menudo marinero de agua dulce!</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::ui::FindingPanel</name>
-    <message>
-        <source>Finding each other</source>
-        <translation>Encontrarse</translation>
-    </message>
-    <message>
-        <source>Your address, to give a friend:</source>
-        <translation>Tu dirección, para dársela a un compañero:</translation>
-    </message>
-    <message>
-        <source>Copy &amp;invitation</source>
-        <translation>Copiar &amp;invitación</translation>
-    </message>
-    <message>
-        <source>Puts a link to this game and the address and port on the clipboard, ready to paste into a message to your friend.</source>
-        <translation>Pone en el portapapeles un enlace a esta partida con la dirección y el puerto, listo para enviárselo a tu compañero.</translation>
-    </message>
-    <message>
-        <source>Games waiting on your network:</source>
-        <translation>Partidas fondeadas en tu red:</translation>
-    </message>
-    <message>
-        <source>Double-click a game to join it.</source>
-        <translation>Haz doble clic en una partida para subir a bordo.</translation>
-    </message>
-    <message>
-        <source>Asking the router to forward port %1...</source>
-        <translation>Pidiendo al router que redirija el puerto %1...</translation>
-    </message>
-    <message>
-        <source>(internet)</source>
-        <translation>(internet)</translation>
-    </message>
-    <message>
-        <source>No network: only a game on this computer can be joined.</source>
-        <translation>Ni rastro de red: solo se puede jugar con este ordenador.</translation>
-    </message>
-    <message>
-        <source>The LAN game list is turned off.</source>
-        <translation>La lista de partidas de la red local está apagada.</translation>
-    </message>
-    <message>
-        <source>Double-click a game, or press Enter on it, to join it.</source>
-        <translation>Haz doble clic en una partida, o pulsa Intro, para subir a bordo.</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::ui::GameOverWindow</name>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>&amp;Rematch</source>
-        <translation>&amp;Revancha</translation>
-    </message>
-    <message>
-        <source>Leave Kestrabay.</source>
-        <translation>Abandonar Kestrabay.</translation>
-    </message>
-    <message>
-        <source>Play again with the same opponent; whoever asks starts as player 1.</source>
-        <translation>Otra partida contra el mismo rival; quien la pide zarpa como jugador 1.</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::ui::Session</name>
-    <message>
-        <source>No connection exists</source>
-        <translation>No hay conexión</translation>
-    </message>
-    <message>
-        <source>Attempting to make a connection</source>
-        <translation>Intentando conectar</translation>
-    </message>
-    <message>
-        <source>Waiting for a connection</source>
-        <translation>Esperando una conexión</translation>
-    </message>
-    <message>
-        <source>Connected!</source>
-        <translation>¡Conectado!</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Conectado.</translation>
-    </message>
-    <message>
-        <source>Shiver me Timbers!</source>
-        <translation>¡Rayos y centellas!</translation>
-    </message>
-    <message>
-        <source>The port must be a whole number from 1 to 65535.</source>
-        <translation>El puerto debe ser un número entero del 1 al 65535.</translation>
-    </message>
-    <message>
-        <source>Please fill in the IP of your friend and the port you want to connect to.</source>
-        <translation>Escribe la IP de tu amigo y el puerto al que quieres conectarte.</translation>
-    </message>
-    <message>
-        <source>Good Blimey!</source>
-        <translation>¡Por todos los mares!</translation>
-    </message>
-    <message>
-        <source>Please fill in the port you will listen on.</source>
-        <translation>Escribe el puerto en el que vas a escuchar.</translation>
-    </message>
-    <message>
-        <source>Cannot listen for a friend: %1  Try another port.</source>
-        <translation>No se puede esperar a un amigo: %1  Prueba con otro puerto.</translation>
-    </message>
-    <message>
-        <source>No connection could be made.  %1</source>
-        <translation>No se pudo establecer la conexión.  %1</translation>
-    </message>
-    <message>
-        <source>Abandon ship!</source>
-        <translation>¡Abandonen el barco!</translation>
-    </message>
-    <message>
-        <source>Your opponent is gone: the connection was lost.  Set up a new game to play again.</source>
-        <translation>Tu rival se ha esfumado: se perdió la conexión.  Prepara una partida nueva para volver a jugar.</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::ui::VictoryWindow</name>
-    <message>
-        <source>You won!</source>
-        <translation>¡Has ganado!</translation>
-    </message>
-    <message>
-        <source>Congratulations</source>
-        <translation>Enhorabuena</translation>
-    </message>
-    <message>
-        <source>player</source>
-        <translation>pirata</translation>
-    </message>
-    <message>
-        <source>you won!</source>
-        <translation>¡gana!</translation>
-    </message>
-</context>
+        </message>
+        <message>
+            <source>Kestrabay is free and will stay free.  If you enjoy it, please think about giving a little money to medical research.  Scientists are working on better treatments and cures for cancer, heart disease, Alzheimer's, diabetes and many rare illnesses, and much of that work is paid for by donations.  To find a place to give, go to www.charitynavigator.org and search for "medical research": you will get a list of rated charities to choose from.  Even a small gift makes a difference.  Thank you very much for your support!</source>
+            <translation>Kestrabay es gratis y lo seguirá siendo.  Si te gusta, piensa en donar un poco de dinero a la investigación médica.  Hay científicos trabajando en mejores tratamientos y curas contra el cáncer, las enfermedades del corazón, el alzhéimer, la diabetes y muchas enfermedades raras, y buena parte de ese trabajo se paga con donativos.  Para encontrar dónde donar, visita www.charitynavigator.org y busca "medical research": obtendrás una lista de organizaciones valoradas entre las que elegir.  Hasta un pequeño donativo marca la diferencia.  ¡Muchas gracias por tu apoyo!</translation>
+        </message>
+        <message>
+            <source>Thanks for playing Kestrabay!  Are you sure you want to quit?</source>
+            <translation>¡Gracias por jugar a Kestrabay!  ¿Seguro que quieres abandonar el barco?</translation>
+        </message>
+    </context>
+    <context>
+        <name>MatchTexts</name>
+        <message>
+            <source>Lookout!</source>
+            <translation>¡Ojo avizor!</translation>
+        </message>
+        <message>
+            <source>You cannot visit Malvinas because the Pirate is blocking the entrance!</source>
+            <translation>¡No puedes atracar en Malvinas porque el pirata bloquea la entrada!</translation>
+        </message>
+        <message>
+            <source>Crikey!</source>
+            <translation>¡Caramba!</translation>
+        </message>
+        <message>
+            <source>You cannot visit Orcades because the Pirate is blocking the entrance!</source>
+            <translation>¡No puedes atracar en Orcades porque el pirata bloquea la entrada!</translation>
+        </message>
+        <message>
+            <source>Yikes!</source>
+            <translation>¡Recórcholis!</translation>
+        </message>
+        <message>
+            <source>You cannot visit Pamodus because the Pirate is blocking the entrance!</source>
+            <translation>¡No puedes atracar en Pamodus porque el pirata bloquea la entrada!</translation>
+        </message>
+        <message>
+            <source>Scalliwag!</source>
+            <translation>¡Bribón!</translation>
+        </message>
+        <message>
+            <source>You cannot return to Saseno because the Pirate is blocking the entrance!</source>
+            <translation>¡No puedes volver a Saseno porque el pirata bloquea la entrada!</translation>
+        </message>
+        <message>
+            <source>Argggg!</source>
+            <translation>¡Arrrgh!</translation>
+        </message>
+        <message>
+            <source>You cannot visit Botella because the Pirate is blocking the entrance!</source>
+            <translation>¡No puedes atracar en Botella porque el pirata bloquea la entrada!</translation>
+        </message>
+        <message>
+            <source>Blimey!</source>
+            <translation>¡Cáspita!</translation>
+        </message>
+        <message>
+            <source>You cannot visit Lisianski because the Pirate is blocking the entrance!</source>
+            <translation>¡No puedes atracar en Lisianski porque el pirata bloquea la entrada!</translation>
+        </message>
+        <message>
+            <source>You're psychotic for sure!</source>
+            <translation>¡Tú sí que has perdido el norte!</translation>
+        </message>
+        <message>
+            <source>It is NOT a good idea to attack the pirate!  Infact I refuse to let you commit such a masocistic act!</source>
+            <translation>¡Atacar al pirata NO es buena idea!  ¡De hecho, me niego a dejarte cometer semejante acto masoquista!</translation>
+        </message>
+        <message>
+            <source>Are you completely looney?  </source>
+            <translation>¿Estás completamente chiflado?  </translation>
+        </message>
+        <message>
+            <source>Please wait while the game initializes</source>
+            <translation>Espera mientras la partida suelta amarras</translation>
+        </message>
+        <message>
+            <source>It's player %1's turn.  Please roll the dice.</source>
+            <translation>Le toca al jugador %1.  Tira el dado, por favor.</translation>
+        </message>
+        <message>
+            <source>It's player %1's turn.  Roll the dice.</source>
+            <translation>Le toca al jugador %1.  Tira el dado.</translation>
+        </message>
+        <message>
+            <source>Player %1 rolled the skull.  Move the pirate up to 3 spaces!</source>
+            <translation>El jugador %1 ha sacado la calavera.  ¡Mueve al pirata hasta 3 casillas!</translation>
+        </message>
+        <message>
+            <source>Player %1 rolled a %2</source>
+            <translation>El jugador %1 ha sacado un %2</translation>
+        </message>
+        <message>
+            <source>You are blocked in by the pirate.  You are stuck until the pirate moves!</source>
+            <translation>El pirata te tiene cercado.  ¡No te puedes mover hasta que el pirata se mueva!</translation>
+        </message>
+        <message>
+            <source>Player %1 is blocked in by the pirate.  Roll the dice.</source>
+            <translation>El pirata tiene cercado al jugador %1.  Tira el dado.</translation>
+        </message>
+        <message>
+            <source>Opponent rolled the skull.  They can move the pirate up to 3 spaces!</source>
+            <translation>Tu rival ha sacado la calavera.  ¡Puede mover al pirata hasta 3 casillas!</translation>
+        </message>
+        <message>
+            <source>Opponent rolled a %1</source>
+            <translation>Tu rival ha sacado un %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PeerCallouts</name>
+        <message>
+            <source>open water %1</source>
+            <translation>la casilla de agua %1</translation>
+        </message>
+        <message>
+            <source>the skull</source>
+            <translation>la calavera</translation>
+        </message>
+        <message>
+            <source>a %1</source>
+            <translation>un %1</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1 rolled the die out of turn.</source>
+            <translation>¡Juego sucio! El jugador %1 tiró el dado fuera de su turno.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1 rolled a face no die has.</source>
+            <translation>¡Juego sucio! El jugador %1 sacó una cara que ningún dado tiene.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1 made a move without rolling the die.</source>
+            <translation>¡Juego sucio! El jugador %1 movió sin tirar el dado.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1's ship sailed from %2 to %3 on %4.</source>
+            <translation>¡Juego sucio! El barco del jugador %1 navegó de %2 a %3 con %4.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1 sailed the pirate from %2 to %3 on %4.</source>
+            <translation>¡Juego sucio! El jugador %1 llevó al pirata de %2 a %3 con %4.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1 moved your ship from %2 to %3.</source>
+            <translation>¡Juego sucio! El jugador %1 movió tu barco de %2 a %3.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1's coins do not add up after that move.</source>
+            <translation>¡Juego sucio! Las monedas del jugador %1 no cuadran tras ese movimiento.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1 kept the turn after moving.</source>
+            <translation>¡Juego sucio! El jugador %1 se quedó con el turno tras mover.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1 claims the pirate shut them in, but the way is clear.</source>
+            <translation>¡Juego sucio! El jugador %1 dice que el pirata lo ha encerrado, pero el paso está libre.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1 claims victory without a fifth coin to store: the match sails on.</source>
+            <translation>¡Juego sucio! El jugador %1 canta victoria sin una quinta moneda que guardar: la partida sigue navegando.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::link::PeerLink</name>
+        <message>
+            <source>Nobody answered within %1 seconds.</source>
+            <translation>Nadie respondió en %1 segundos.</translation>
+        </message>
+        <message>
+            <source>Port %1 is already in use by another program.</source>
+            <translation>Otro programa ya está usando el puerto %1.</translation>
+        </message>
+        <message>
+            <source>That address could not be found.</source>
+            <translation>No se encontró esa dirección.</translation>
+        </message>
+        <message>
+            <source>The other computer refused the connection: is it listening on that port?</source>
+            <translation>El otro ordenador rechazó la conexión: ¿está escuchando en ese puerto?</translation>
+        </message>
+        <message>
+            <source>The network cannot reach that address.</source>
+            <translation>La red no llega a esa dirección.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::net</name>
+        <message>
+            <source>No LAN game list: the Avahi service is not running.</source>
+            <translation>No hay lista de partidas en la red local: el servicio Avahi no está en marcha.</translation>
+        </message>
+        <message>
+            <source>No LAN game list: %1.</source>
+            <translation>No hay lista de partidas en la red local: %1.</translation>
+        </message>
+        <message>
+            <source>Join my Kestrabay game: %1 (address %2, port %3)</source>
+            <translation>Únete a mi partida de Kestrabay: %1 (dirección %2, puerto %3)</translation>
+        </message>
+        <message>
+            <source>Port %1 forwarded by the router (%2): friends on the internet join at %3.</source>
+            <translation>El router redirige el puerto %1 (%2): los amigos de Internet se unen por %3.</translation>
+        </message>
+        <message>
+            <source>Port %1 not forwarded: no router answered.</source>
+            <translation>Puerto %1 sin redirigir: ningún router respondió.</translation>
+        </message>
+        <message>
+            <source>Port %1 not forwarded: the router refused (%2: %3).</source>
+            <translation>Puerto %1 sin redirigir: el router se negó (%2: %3).</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::seat::ComputerPlayer</name>
+        <message>
+            <source>Ahoy, matey!  Hoist yer sails, the booty won't wait.</source>
+            <translation>¡Ahoy, grumete!  Iza las velas, que el botín no espera.</translation>
+        </message>
+        <message>
+            <source>Har har!  Yer coins be back on their island, landlubber!</source>
+            <translation>¡Ja, ja!  ¡Tus monedas vuelven a su isla, marinero de agua dulce!</translation>
+        </message>
+        <message>
+            <source>Blast ye, ye barnacle!  Me coins!</source>
+            <translation>¡Maldito percebe!  ¡Mis monedas!</translation>
+        </message>
+        <message>
+            <source>Heave ho, the last coin comes home!  The booty be mine!</source>
+            <translation>¡Arriba, la última moneda llega a casa!  ¡El botín es mío!</translation>
+        </message>
+        <message>
+            <source>Less jawin', more sailin'!</source>
+            <translation>¡Menos cháchara y más navegar!</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::Attention</name>
+        <message>
+            <source>&amp;Sound</source>
+            <translation>&amp;Sonido</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::BoardWindow</name>
+        <message>
+            <source>written by Thistlewick</source>
+            <translation>escrito por Thistlewick</translation>
+        </message>
+        <message>
+            <source>Enemy's booty</source>
+            <translation>Botín rival</translation>
+        </message>
+        <message>
+            <source>Coins stored on Saseno</source>
+            <translation>Monedas en Saseno</translation>
+        </message>
+        <message>
+            <source>Coins in your possession</source>
+            <translation>Monedas a bordo</translation>
+        </message>
+        <message>
+            <source>Player 1</source>
+            <translation>Jugador 1</translation>
+        </message>
+        <message>
+            <source>Player 2</source>
+            <translation>Jugador 2</translation>
+        </message>
+        <message>
+            <source>Pirate</source>
+            <translation>Pirata</translation>
+        </message>
+        <message>
+            <source>This is you</source>
+            <translation>Este eres tú</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Jugador</translation>
+        </message>
+        <message>
+            <source>Please wait while the game initializes</source>
+            <translation>Espera mientras la partida suelta amarras</translation>
+        </message>
+        <message>
+            <source>Click to roll dice</source>
+            <translation>Pulsa para tirar el dado</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Archivo</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>A&amp;cerca de</translation>
+        </message>
+        <message>
+            <source>How To Play</source>
+            <translation>Cómo jugar</translation>
+        </message>
+        <message>
+            <source>&amp;Donate!!!</source>
+            <translation>¡&amp;Donar!!!</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Salir</translation>
+        </message>
+        <message>
+            <source>your ship</source>
+            <translation>tu barco</translation>
+        </message>
+        <message>
+            <source>Die</source>
+            <translation>Dado</translation>
+        </message>
+        <message>
+            <source>Chat message</source>
+            <translation>Mensaje</translation>
+        </message>
+        <message>
+            <source>Type a line for your opponent and press Enter to send it.</source>
+            <translation>Escribe una línea a tu rival y pulsa Intro para mandársela.</translation>
+        </message>
+        <message>
+            <source>Chat transcript</source>
+            <translation>Cuaderno de mensajes</translation>
+        </message>
+        <message>
+            <source>Every line you and your opponent wrote in this match.</source>
+            <translation>Cada línea que tú y tu rival habéis escrito en esta partida.</translation>
+        </message>
+        <message>
+            <source>%1, island, space %2</source>
+            <translation>%1, isla, casilla %2</translation>
+        </message>
+        <message>
+            <source>Sea, space %1</source>
+            <translation>Mar abierto, casilla %1</translation>
+        </message>
+        <message>
+            <source>Your turn: press Space, Enter or Ctrl+R to roll.</source>
+            <translation>Te toca, grumete: Espacio, Intro o Ctrl+R para echar los dados.</translation>
+        </message>
+        <message>
+            <source>Not your turn: the die cannot be rolled now.</source>
+            <translation>No es tu turno: quietas las manos, nada de dados.</translation>
+        </message>
+        <message>
+            <source>Player 1's ship is here.</source>
+            <translation>Aquí fondea el barco del jugador 1.</translation>
+        </message>
+        <message>
+            <source>Player 2's ship is here.</source>
+            <translation>Aquí fondea el barco del jugador 2.</translation>
+        </message>
+        <message>
+            <source>The pirate is here.</source>
+            <translation>Aquí acecha el pirata.</translation>
+        </message>
+        <message>
+            <source>Offered: press Space or Enter to move here.</source>
+            <translation>A tu alcance: Espacio o Intro para poner rumbo aquí.</translation>
+        </message>
+        <message>
+            <source>Not offered now.</source>
+            <translation>Fuera de alcance por ahora.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::ComputerDialog</name>
+        <message>
+            <source>Play the computer</source>
+            <translation>Jugar contra el ordenador</translation>
+        </message>
+        <message>
+            <source>How fierce a captain?</source>
+            <translation>¿Cuán fiero es el capitán?</translation>
+        </message>
+        <message>
+            <source>Easy</source>
+            <translation>Fácil</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Medio</translation>
+        </message>
+        <message>
+            <source>Hard</source>
+            <translation>Difícil</translation>
+        </message>
+        <message>
+            <source>Who rolls first?</source>
+            <translation>¿Quién tira primero?</translation>
+        </message>
+        <message>
+            <source>&amp;Me</source>
+            <translation>&amp;Yo</translation>
+        </message>
+        <message>
+            <source>&amp;The computer</source>
+            <translation>&amp;El ordenador</translation>
+        </message>
+        <message>
+            <source>The &amp;die decides</source>
+            <translation>Que decida el &amp;dado</translation>
+        </message>
+        <message>
+            <source>&amp;Set sail!</source>
+            <translation>¡&amp;Zarpar!</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Easy, Normal or Hard: how well the computer plays.</source>
+            <translation>Fácil, Medio o Difícil: lo astuto que navega el ordenador.</translation>
+        </message>
+        <message>
+            <source>Start the match against the computer.</source>
+            <translation>Zarpar contra el ordenador.</translation>
+        </message>
+        <message>
+            <source>Close this window without starting a match.</source>
+            <translation>Cerrar esta ventana sin hacerse a la mar.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::ConnectionWindow</name>
+        <message>
+            <source>IP of your friend:</source>
+            <translation>IP de tu amigo:</translation>
+        </message>
+        <message>
+            <source>(ex: 192.168.0.100)</source>
+            <translation>(p. ej.: 192.168.0.100)</translation>
+        </message>
+        <message>
+            <source>Port to use for TCP data:</source>
+            <translation>Puerto TCP a usar:</translation>
+        </message>
+        <message>
+            <source>(default should be fine)</source>
+            <translation>(el de serie sirve)</translation>
+        </message>
+        <message>
+            <source>No connection exists</source>
+            <translation>No hay conexión</translation>
+        </message>
+        <message>
+            <source>Click the Help button if you do not know how to find your IP address.</source>
+            <translation>Pulsa Ayuda si no sabes cómo encontrar tu dirección IP.</translation>
+        </message>
+        <message>
+            <source>&amp;Connect</source>
+            <translation>&amp;Conectar</translation>
+        </message>
+        <message>
+            <source>Another computer must be listening before you can connect!</source>
+            <translation>¡Otro ordenador tiene que estar escuchando para que puedas conectarte!</translation>
+        </message>
+        <message>
+            <source>&amp;Listen...</source>
+            <translation>&amp;Escuchar...</translation>
+        </message>
+        <message>
+            <source>Click here if you want to host a game</source>
+            <translation>Pulsa aquí si quieres organizar una partida</translation>
+        </message>
+        <message>
+            <source>&amp;Help!</source>
+            <translation>¡&amp;Ayuda!</translation>
+        </message>
+        <message>
+            <source>Click here for information about how to establish a network connection</source>
+            <translation>Pulsa aquí para saber cómo establecer una conexión de red</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Salir</translation>
+        </message>
+        <message>
+            <source>Click here to leave Kestrabay</source>
+            <translation>Pulsa aquí para salir de Kestrabay</translation>
+        </message>
+        <message>
+            <source>How to &amp;play</source>
+            <translation>Cómo &amp;jugar</translation>
+        </message>
+        <message>
+            <source>Information on the rules of the game.</source>
+            <translation>Las reglas del juego.</translation>
+        </message>
+        <message>
+            <source>&amp;Find...</source>
+            <translation>&amp;Buscar...</translation>
+        </message>
+        <message>
+            <source>Your address to give a friend, and the games waiting on your network</source>
+            <translation>Tu dirección para dársela a un compañero, y las partidas fondeadas en tu red</translation>
+        </message>
+        <message>
+            <source>Connection status</source>
+            <translation>Estado de la conexión</translation>
+        </message>
+        <message>
+            <source>C&amp;omputer...</source>
+            <translation>&amp;Ordenador...</translation>
+        </message>
+        <message>
+            <source>No friend at hand?  Play against the computer.</source>
+            <translation>¿Ningún amigo a mano?  Juega contra el ordenador.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::DefeatWindow</name>
+        <message>
+            <source>You lost?  Hahahahahhahaha!</source>
+            <translation>¿Perdiste?  ¡Jajajajajjajaja!</translation>
+        </message>
+        <message>
+            <source>Congratulations!  You are one pathetic loser!</source>
+            <translation>¡Bravo!  ¡Menudo marinero de agua dulce!</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::FindingPanel</name>
+        <message>
+            <source>Finding each other</source>
+            <translation>Encontrarse</translation>
+        </message>
+        <message>
+            <source>Your address, to give a friend:</source>
+            <translation>Tu dirección, para dársela a un compañero:</translation>
+        </message>
+        <message>
+            <source>Copy &amp;invitation</source>
+            <translation>Copiar &amp;invitación</translation>
+        </message>
+        <message>
+            <source>Puts a link to this game and the address and port on the clipboard, ready to paste into a message to your friend.</source>
+            <translation>Pone en el portapapeles un enlace a esta partida con la dirección y el puerto, listo para enviárselo a tu compañero.</translation>
+        </message>
+        <message>
+            <source>Games waiting on your network:</source>
+            <translation>Partidas fondeadas en tu red:</translation>
+        </message>
+        <message>
+            <source>Double-click a game to join it.</source>
+            <translation>Haz doble clic en una partida para subir a bordo.</translation>
+        </message>
+        <message>
+            <source>Asking the router to forward port %1...</source>
+            <translation>Pidiendo al router que redirija el puerto %1...</translation>
+        </message>
+        <message>
+            <source>(internet)</source>
+            <translation>(internet)</translation>
+        </message>
+        <message>
+            <source>No network: only a game on this computer can be joined.</source>
+            <translation>Ni rastro de red: solo se puede jugar con este ordenador.</translation>
+        </message>
+        <message>
+            <source>The LAN game list is turned off.</source>
+            <translation>La lista de partidas de la red local está apagada.</translation>
+        </message>
+        <message>
+            <source>Double-click a game, or press Enter on it, to join it.</source>
+            <translation>Haz doble clic en una partida, o pulsa Intro, para subir a bordo.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::GameOverWindow</name>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Salir</translation>
+        </message>
+        <message>
+            <source>&amp;Rematch</source>
+            <translation>&amp;Revancha</translation>
+        </message>
+        <message>
+            <source>Leave Kestrabay.</source>
+            <translation>Abandonar Kestrabay.</translation>
+        </message>
+        <message>
+            <source>Play again with the same opponent; whoever asks starts as player 1.</source>
+            <translation>Otra partida contra el mismo rival; quien la pide zarpa como jugador 1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::Session</name>
+        <message>
+            <source>No connection exists</source>
+            <translation>No hay conexión</translation>
+        </message>
+        <message>
+            <source>Attempting to make a connection</source>
+            <translation>Intentando conectar</translation>
+        </message>
+        <message>
+            <source>Waiting for a connection</source>
+            <translation>Esperando una conexión</translation>
+        </message>
+        <message>
+            <source>Connected!</source>
+            <translation>¡Conectado!</translation>
+        </message>
+        <message>
+            <source>Connected.</source>
+            <translation>Conectado.</translation>
+        </message>
+        <message>
+            <source>Shiver me Timbers!</source>
+            <translation>¡Rayos y centellas!</translation>
+        </message>
+        <message>
+            <source>The port must be a whole number from 1 to 65535.</source>
+            <translation>El puerto debe ser un número entero del 1 al 65535.</translation>
+        </message>
+        <message>
+            <source>Please fill in the IP of your friend and the port you want to connect to.</source>
+            <translation>Escribe la IP de tu amigo y el puerto al que quieres conectarte.</translation>
+        </message>
+        <message>
+            <source>Good Blimey!</source>
+            <translation>¡Por todos los mares!</translation>
+        </message>
+        <message>
+            <source>Please fill in the port you will listen on.</source>
+            <translation>Escribe el puerto en el que vas a escuchar.</translation>
+        </message>
+        <message>
+            <source>Cannot listen for a friend: %1  Try another port.</source>
+            <translation>No se puede esperar a un amigo: %1  Prueba con otro puerto.</translation>
+        </message>
+        <message>
+            <source>No connection could be made.  %1</source>
+            <translation>No se pudo establecer la conexión.  %1</translation>
+        </message>
+        <message>
+            <source>Abandon ship!</source>
+            <translation>¡Abandonen el barco!</translation>
+        </message>
+        <message>
+            <source>Your opponent is gone: the connection was lost.  Set up a new game to play again.</source>
+            <translation>Tu rival se ha esfumado: se perdió la conexión.  Prepara una partida nueva para volver a jugar.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::VictoryWindow</name>
+        <message>
+            <source>You won!</source>
+            <translation>¡Has ganado!</translation>
+        </message>
+        <message>
+            <source>Congratulations</source>
+            <translation>Enhorabuena</translation>
+        </message>
+        <message>
+            <source>player</source>
+            <translation>pirata</translation>
+        </message>
+        <message>
+            <source>you won!</source>
+            <translation>¡gana!</translation>
+        </message>
+    </context>
 </TS>

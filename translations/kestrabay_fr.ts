@@ -1,654 +1,709 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
-<context>
-    <name>Boxes</name>
-    <message>
-        <source>Rules, Regulations, and what have you...</source>
-        <translation>Règles, règlements et tout le tralala...</translation>
-    </message>
-    <message>
-        <source>What an amazing human being!</source>
-        <translation>Quel être humain formidable !</translation>
-    </message>
-    <message>
-        <source>Monetary support!</source>
-        <translation>Quelques doublons pour la bonne cause !</translation>
-    </message>
-    <message>
-        <source>Leaving so soon?</source>
-        <translation>Tu lèves déjà l&apos;ancre ?</translation>
-    </message>
-    <message>
-        <source>You need to establish a network connection before you can play Kestrabay.  The person who will be hosting the game needs to click the Listen button.  Once they are in listening mode an opponent may click the Connect button to establish a network connection.  The game will automatically start when a connection is made.  You can find your own IP address by going to the Start menu in Windows and choose the run option.  When the Run window appears type &apos;command&apos; without the &apos; marks then push enter.  When the DOS window appears type &apos;ipconfig&apos;, once again without the &apos; marks, and push enter to see your IP address information.  Alternatively you can go to a webpage such as whatismyipaddress.com or www.whatismyip.com to see your internet IP address.  Please note that if you are playing on a LAN those webpage will not work.  You will then need to give that IP address information to your friend either through e-mail, internet relay chat, or through a program such as AIM, ICQ, or MSN Messenger.</source>
-        <translation>Il te faut une connexion réseau avant de pouvoir jouer à Kestrabay.  Celui qui accueille la partie clique sur le bouton Héberger.  Une fois qu&apos;il attend, son adversaire peut cliquer sur le bouton Connecter pour établir la connexion.  La partie commence toute seule dès que la connexion est faite.  Pour trouver ta propre adresse IP sous Windows, ouvre le menu Démarrer et choisis Exécuter.  Quand la fenêtre Exécuter apparaît, tape &apos;command&apos; sans les &apos; puis appuie sur Entrée.  Quand la fenêtre DOS apparaît, tape &apos;ipconfig&apos;, toujours sans les &apos;, et appuie sur Entrée pour voir ton adresse IP.  Tu peux aussi aller sur un site comme whatismyipaddress.com ou www.whatismyip.com pour voir ton adresse IP sur Internet.  Attention : si vous jouez sur un réseau local, ces sites ne t&apos;aideront pas.  Il te faudra ensuite donner cette adresse IP à ton ami, par e-mail, par IRC ou avec un programme comme AIM, ICQ ou MSN Messenger.</translation>
-    </message>
-    <message>
-        <source>Click the dice in the top right corner when its your turn.  Move anywhere from 0 spaces up to the amount you rolled.  If you roll the skull you can move the pirate up to 3 spaces to either steal your opponents coins, block your opponent from going to an island, or block your opponent from leaving an island.  Your goal is to make your way to each island and pick up the coins then return them to your hideaway on Saseno.  You can return to Saseno as often as you would like to store any coins that are currently in your possession.  If the pirate moves to your space and you have coins in your possession, then the pirate takes your coins and they are returned to the island(s) where you got them.  If the pirate blocks the path into an island nobody can move to or from that island until the pirate moves first!</source>
-        <translation>Clique sur le dé en haut à droite quand c&apos;est ton tour.  Avance de 0 case jusqu&apos;au nombre que tu as obtenu.  Si tu tires la tête de mort, tu peux déplacer le pirate de 3 cases au plus, pour voler les pièces de ton adversaire, l&apos;empêcher d&apos;aborder une île ou l&apos;empêcher de la quitter.  Ton but : faire escale sur chaque île, y ramasser les pièces et les rapporter dans ta cachette de Saseno.  Tu peux revenir à Saseno aussi souvent que tu veux pour y mettre à l&apos;abri les pièces que tu as sur toi.  Si le pirate arrive sur ta case alors que tu portes des pièces, il te les prend et elles retournent sur l&apos;île (ou les îles) d&apos;où elles viennent.  Si le pirate bloque l&apos;accès à une île, personne ne peut y aller ni en partir tant que le pirate n&apos;a pas bougé !</translation>
-    </message>
-    <message>
-        <source>Written by Thistlewick.
+    <context>
+        <name>Boxes</name>
+        <message>
+            <source>Rules, Regulations, and what have you...</source>
+            <translation>Règles, règlements et tout le tralala...</translation>
+        </message>
+        <message>
+            <source>What an amazing human being!</source>
+            <translation>Quel être humain formidable !</translation>
+        </message>
+        <message>
+            <source>Monetary support!</source>
+            <translation>Quelques doublons pour la bonne cause !</translation>
+        </message>
+        <message>
+            <source>Leaving so soon?</source>
+            <translation>Tu lèves déjà l'ancre ?</translation>
+        </message>
+        <message>
+            <source>You need to establish a network connection before you can play Kestrabay.  The person who will be hosting the game needs to click the Listen button.  Once they are in listening mode an opponent may click the Connect button to establish a network connection.  The game will automatically start when a connection is made.  You can find your own IP address by going to the Start menu in Windows and choose the run option.  When the Run window appears type 'command' without the ' marks then push enter.  When the DOS window appears type 'ipconfig', once again without the ' marks, and push enter to see your IP address information.  Alternatively you can go to a webpage such as whatismyipaddress.com or www.whatismyip.com to see your internet IP address.  Please note that if you are playing on a LAN those webpage will not work.  You will then need to give that IP address information to your friend either through e-mail, internet relay chat, or through a program such as AIM, ICQ, or MSN Messenger.</source>
+            <translation>Il te faut une connexion réseau avant de pouvoir jouer à Kestrabay.  Celui qui accueille la partie clique sur le bouton Héberger.  Une fois qu'il attend, son adversaire peut cliquer sur le bouton Connecter pour établir la connexion.  La partie commence toute seule dès que la connexion est faite.  Pour trouver ta propre adresse IP sous Windows, ouvre le menu Démarrer et choisis Exécuter.  Quand la fenêtre Exécuter apparaît, tape 'command' sans les ' puis appuie sur Entrée.  Quand la fenêtre DOS apparaît, tape 'ipconfig', toujours sans les ', et appuie sur Entrée pour voir ton adresse IP.  Tu peux aussi aller sur un site comme whatismyipaddress.com ou www.whatismyip.com pour voir ton adresse IP sur Internet.  Attention : si vous jouez sur un réseau local, ces sites ne t'aideront pas.  Il te faudra ensuite donner cette adresse IP à ton ami, par e-mail, par IRC ou avec un programme comme AIM, ICQ ou MSN Messenger.</translation>
+        </message>
+        <message>
+            <source>Click the dice in the top right corner when its your turn.  Move anywhere from 0 spaces up to the amount you rolled.  If you roll the skull you can move the pirate up to 3 spaces to either steal your opponents coins, block your opponent from going to an island, or block your opponent from leaving an island.  Your goal is to make your way to each island and pick up the coins then return them to your hideaway on Saseno.  You can return to Saseno as often as you would like to store any coins that are currently in your possession.  If the pirate moves to your space and you have coins in your possession, then the pirate takes your coins and they are returned to the island(s) where you got them.  If the pirate blocks the path into an island nobody can move to or from that island until the pirate moves first!</source>
+            <translation>Clique sur le dé en haut à droite quand c'est ton tour.  Avance de 0 case jusqu'au nombre que tu as obtenu.  Si tu tires la tête de mort, tu peux déplacer le pirate de 3 cases au plus, pour voler les pièces de ton adversaire, l'empêcher d'aborder une île ou l'empêcher de la quitter.  Ton but : faire escale sur chaque île, y ramasser les pièces et les rapporter dans ta cachette de Saseno.  Tu peux revenir à Saseno aussi souvent que tu veux pour y mettre à l'abri les pièces que tu as sur toi.  Si le pirate arrive sur ta case alors que tu portes des pièces, il te les prend et elles retournent sur l'île (ou les îles) d'où elles viennent.  Si le pirate bloque l'accès à une île, personne ne peut y aller ni en partir tant que le pirate n'a pas bougé !</translation>
+        </message>
+        <message>
+            <source>Written by Thistlewick.
 
 If you find bugs please e-mail a description of what went wrong to bugs@kestrabay.example.org</source>
-        <translation>Écrit par Thistlewick.
+            <translation>Écrit par Thistlewick.
 
-Si tu trouves des bogues, envoie une description de ce qui s&apos;est mal passé par e-mail à bugs@kestrabay.example.org</translation>
-    </message>
-    <message>
-        <source>Kestrabay is free and will stay free.  If you enjoy it, please think about giving a little money to medical research.  Scientists are working on better treatments and cures for cancer, heart disease, Alzheimer&apos;s, diabetes and many rare illnesses, and much of that work is paid for by donations.  To find a place to give, go to www.charitynavigator.org and search for &quot;medical research&quot;: you will get a list of rated charities to choose from.  Even a small gift makes a difference.  Thank you very much for your support!</source>
-        <translation>Kestrabay est gratuit et le restera.  S&apos;il te plaît, pense à donner un peu d&apos;argent à la recherche médicale.  Des chercheurs travaillent à de meilleurs traitements contre le cancer, les maladies cardiaques, Alzheimer, le diabète et bien des maladies rares, et une grande partie de ce travail est financée par des dons.  Pour trouver à qui donner, va sur www.charitynavigator.org et cherche &quot;medical research&quot; : tu obtiendras une liste d&apos;organismes notés parmi lesquels choisir.  Même un petit don compte.  Merci beaucoup pour ton soutien !</translation>
-    </message>
-    <message>
-        <source>Thanks for playing Kestrabay!  Are you sure you want to quit?</source>
-        <translation>Merci d&apos;avoir joué à Kestrabay !  Tu veux vraiment quitter le navire ?</translation>
-    </message>
-</context>
-<context>
-    <name>MatchTexts</name>
-    <message>
-        <source>Lookout!</source>
-        <translation>Gare à toi !</translation>
-    </message>
-    <message>
-        <source>You cannot visit Malvinas because the Pirate is blocking the entrance!</source>
-        <translation>Impossible d&apos;aborder Malvinas : le pirate bloque l&apos;entrée !</translation>
-    </message>
-    <message>
-        <source>Crikey!</source>
-        <translation>Sapristi !</translation>
-    </message>
-    <message>
-        <source>You cannot visit Orcades because the Pirate is blocking the entrance!</source>
-        <translation>Impossible d&apos;aborder Orcades : le pirate bloque l&apos;entrée !</translation>
-    </message>
-    <message>
-        <source>Yikes!</source>
-        <translation>Saperlipopette !</translation>
-    </message>
-    <message>
-        <source>You cannot visit Pamodus because the Pirate is blocking the entrance!</source>
-        <translation>Impossible d&apos;aborder Pamodus : le pirate bloque l&apos;entrée !</translation>
-    </message>
-    <message>
-        <source>Scalliwag!</source>
-        <translation>Forban !</translation>
-    </message>
-    <message>
-        <source>You cannot return to Saseno because the Pirate is blocking the entrance!</source>
-        <translation>Impossible de rentrer à Saseno : le pirate bloque l&apos;entrée !</translation>
-    </message>
-    <message>
-        <source>Argggg!</source>
-        <translation>Arrrgh !</translation>
-    </message>
-    <message>
-        <source>You cannot visit Botella because the Pirate is blocking the entrance!</source>
-        <translation>Impossible d&apos;aborder Botella : le pirate bloque l&apos;entrée !</translation>
-    </message>
-    <message>
-        <source>Blimey!</source>
-        <translation>Nom d&apos;une pipe !</translation>
-    </message>
-    <message>
-        <source>You cannot visit Lisianski because the Pirate is blocking the entrance!</source>
-        <translation>Impossible d&apos;aborder Lisianski : le pirate bloque l&apos;entrée !</translation>
-    </message>
-    <message>
-        <source>You&apos;re psychotic for sure!</source>
-        <translation>Tu as complètement perdu la boussole !</translation>
-    </message>
-    <message>
-        <source>It is NOT a good idea to attack the pirate!  Infact I refuse to let you commit such a masocistic act!</source>
-        <translation>Attaquer le pirate n&apos;est PAS une bonne idée !  D&apos;ailleurs, je refuse de te laisser commettre un acte aussi masochiste !</translation>
-    </message>
-    <message>
-        <source>Are you completely looney?  </source>
-        <translation>Tu es complètement timbré ?  </translation>
-    </message>
-    <message>
-        <source>Please wait while the game initializes</source>
-        <translation>Patience, la partie largue les amarres</translation>
-    </message>
-    <message>
-        <source>It&apos;s player %1&apos;s turn.  Please roll the dice.</source>
-        <translation>Au tour du joueur %1.  Lance le dé, s&apos;il te plaît.</translation>
-    </message>
-    <message>
-        <source>It&apos;s player %1&apos;s turn.  Roll the dice.</source>
-        <translation>Au tour du joueur %1.  Lance le dé.</translation>
-    </message>
-    <message>
-        <source>Player %1 rolled the skull.  Move the pirate up to 3 spaces!</source>
-        <translation>Le joueur %1 a tiré la tête de mort.  Déplace le pirate de 3 cases au plus !</translation>
-    </message>
-    <message>
-        <source>Player %1 rolled a %2</source>
-        <translation>Le joueur %1 a fait un %2</translation>
-    </message>
-    <message>
-        <source>You are blocked in by the pirate.  You are stuck until the pirate moves!</source>
-        <translation>Le pirate te bloque.  Tu es coincé jusqu&apos;à ce qu&apos;il bouge !</translation>
-    </message>
-    <message>
-        <source>Player %1 is blocked in by the pirate.  Roll the dice.</source>
-        <translation>Le pirate bloque le joueur %1.  Lance le dé.</translation>
-    </message>
-    <message>
-        <source>Opponent rolled the skull.  They can move the pirate up to 3 spaces!</source>
-        <translation>L&apos;adversaire a tiré la tête de mort.  Il peut déplacer le pirate de 3 cases au plus !</translation>
-    </message>
-    <message>
-        <source>Opponent rolled a %1</source>
-        <translation>L&apos;adversaire a fait un %1</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::link::PeerLink</name>
-    <message>
-        <source>Nobody answered within %1 seconds.</source>
-        <translation>Personne n&apos;a répondu en %1 secondes.</translation>
-    </message>
-    <message>
-        <source>Port %1 is already in use by another program.</source>
-        <translation>Le port %1 est déjà utilisé par un autre programme.</translation>
-    </message>
-    <message>
-        <source>That address could not be found.</source>
-        <translation>Cette adresse est introuvable.</translation>
-    </message>
-    <message>
-        <source>The other computer refused the connection: is it listening on that port?</source>
-        <translation>L&apos;autre ordinateur a refusé la connexion : attend-il bien sur ce port ?</translation>
-    </message>
-    <message>
-        <source>The network cannot reach that address.</source>
-        <translation>Le réseau ne peut pas atteindre cette adresse.</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::net</name>
-    <message>
-        <source>No LAN game list: the Avahi service is not running.</source>
-        <translation>Pas de liste des parties du réseau local : le service Avahi ne tourne pas.</translation>
-    </message>
-    <message>
-        <source>No LAN game list: %1.</source>
-        <translation>Pas de liste des parties du réseau local : %1.</translation>
-    </message>
-    <message>
-        <source>Join my Kestrabay game: %1 (address %2, port %3)</source>
-        <translation>Rejoins ma partie de Kestrabay : %1 (adresse %2, port %3)</translation>
-    </message>
-    <message>
-        <source>Port %1 forwarded by the router (%2): friends on the internet join at %3.</source>
-        <translation>Port %1 redirigé par le routeur (%2) : les amis sur Internet rejoignent par %3.</translation>
-    </message>
-    <message>
-        <source>Port %1 not forwarded: no router answered.</source>
-        <translation>Port %1 non redirigé : aucun routeur n&apos;a répondu.</translation>
-    </message>
-    <message>
-        <source>Port %1 not forwarded: the router refused (%2: %3).</source>
-        <translation>Port %1 non redirigé : le routeur a refusé (%2 : %3).</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::seat::ComputerPlayer</name>
-    <message>
-        <source>Ahoy, matey!  Hoist yer sails, the booty won&apos;t wait.</source>
-        <translation>Ohé, moussaillon !  Hisse les voiles, le butin n&apos;attendra pas.</translation>
-    </message>
-    <message>
-        <source>Har har!  Yer coins be back on their island, landlubber!</source>
-        <translation>Har har !  Tes pièces sont retournées sur leur île, marin d&apos;eau douce !</translation>
-    </message>
-    <message>
-        <source>Blast ye, ye barnacle!  Me coins!</source>
-        <translation>Mille sabords, espèce de bernacle !  Mes pièces !</translation>
-    </message>
-    <message>
-        <source>Heave ho, the last coin comes home!  The booty be mine!</source>
-        <translation>Oh hisse, la dernière pièce rentre au port !  Le butin est à moi !</translation>
-    </message>
-    <message>
-        <source>Less jawin&apos;, more sailin&apos;!</source>
-        <translation>Moins de palabres, plus de voile !</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::ui::Attention</name>
-    <message>
-        <source>&amp;Sound</source>
-        <translation>&amp;Son</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::ui::BoardWindow</name>
-    <message>
-        <source>written by Thistlewick</source>
-        <translation>écrit par Thistlewick</translation>
-    </message>
-    <message>
-        <source>Enemy&apos;s booty</source>
-        <translation>Butin ennemi</translation>
-    </message>
-    <message>
-        <source>Coins stored on Saseno</source>
-        <translation>Pièces à Saseno</translation>
-    </message>
-    <message>
-        <source>Coins in your possession</source>
-        <translation>Pièces à bord</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <translation>Joueur 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <translation>Joueur 2</translation>
-    </message>
-    <message>
-        <source>Pirate</source>
-        <translation>Pirate</translation>
-    </message>
-    <message>
-        <source>This is you</source>
-        <translation>C&apos;est toi</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Joueur</translation>
-    </message>
-    <message>
-        <source>Please wait while the game initializes</source>
-        <translation>Patience, la partie largue les amarres</translation>
-    </message>
-    <message>
-        <source>Click to roll dice</source>
-        <translation>Clique pour lancer le dé</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Fichier</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>À &amp;propos</translation>
-    </message>
-    <message>
-        <source>How To Play</source>
-        <translation>Règles du jeu</translation>
-    </message>
-    <message>
-        <source>&amp;Donate!!!</source>
-        <translation>&amp;Faire un don !!!</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>your ship</source>
-        <translation>ton navire</translation>
-    </message>
-    <message>
-        <source>Die</source>
-        <translation>Dé</translation>
-    </message>
-    <message>
-        <source>Chat message</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>Type a line for your opponent and press Enter to send it.</source>
-        <translation>Écris une ligne à ton adversaire et appuie sur Entrée pour la lui envoyer.</translation>
-    </message>
-    <message>
-        <source>Chat transcript</source>
-        <translation>Journal des messages</translation>
-    </message>
-    <message>
-        <source>Every line you and your opponent wrote in this match.</source>
-        <translation>Chaque ligne que toi et ton adversaire avez écrite dans cette partie.</translation>
-    </message>
-    <message>
-        <source>%1, island, space %2</source>
-        <translation>%1, île, case %2</translation>
-    </message>
-    <message>
-        <source>Sea, space %1</source>
-        <translation>Haute mer, case %1</translation>
-    </message>
-    <message>
-        <source>Your turn: press Space, Enter or Ctrl+R to roll.</source>
-        <translation>À toi, moussaillon : Espace, Entrée ou Ctrl+R pour lancer les dés.</translation>
-    </message>
-    <message>
-        <source>Not your turn: the die cannot be rolled now.</source>
-        <translation>Ce n&apos;est pas ton tour : pas touche aux dés.</translation>
-    </message>
-    <message>
-        <source>Player 1&apos;s ship is here.</source>
-        <translation>Le navire du joueur 1 mouille ici.</translation>
-    </message>
-    <message>
-        <source>Player 2&apos;s ship is here.</source>
-        <translation>Le navire du joueur 2 mouille ici.</translation>
-    </message>
-    <message>
-        <source>The pirate is here.</source>
-        <translation>Le pirate rôde ici.</translation>
-    </message>
-    <message>
-        <source>Offered: press Space or Enter to move here.</source>
-        <translation>À portée : Espace ou Entrée pour y mettre le cap.</translation>
-    </message>
-    <message>
-        <source>Not offered now.</source>
-        <translation>Hors de portée pour l&apos;instant.</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::ui::ComputerDialog</name>
-    <message>
-        <source>Play the computer</source>
-        <translation>Jouer contre la machine</translation>
-    </message>
-    <message>
-        <source>How fierce a captain?</source>
-        <translation>Capitaine de quelle trempe ?</translation>
-    </message>
-    <message>
-        <source>Easy</source>
-        <translation>Facile</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Moyen</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Difficile</translation>
-    </message>
-    <message>
-        <source>Who rolls first?</source>
-        <translation>Qui lance le dé en premier ?</translation>
-    </message>
-    <message>
-        <source>&amp;Me</source>
-        <translation>&amp;Moi</translation>
-    </message>
-    <message>
-        <source>&amp;The computer</source>
-        <translation>&amp;La machine</translation>
-    </message>
-    <message>
-        <source>The &amp;die decides</source>
-        <translation>Le &amp;dé décide</translation>
-    </message>
-    <message>
-        <source>&amp;Set sail!</source>
-        <translation>&amp;En mer !</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Easy, Normal or Hard: how well the computer plays.</source>
-        <translation>Facile, Moyen ou Difficile : la ruse du capitaine ordinateur.</translation>
-    </message>
-    <message>
-        <source>Start the match against the computer.</source>
-        <translation>Larguer les amarres contre l&apos;ordinateur.</translation>
-    </message>
-    <message>
-        <source>Close this window without starting a match.</source>
-        <translation>Fermer cette fenêtre sans prendre la mer.</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::ui::ConnectionWindow</name>
-    <message>
-        <source>IP of your friend:</source>
-        <translation>IP de ton ami :</translation>
-    </message>
-    <message>
-        <source>(ex: 192.168.0.100)</source>
-        <translation>(ex. : 192.168.0.100)</translation>
-    </message>
-    <message>
-        <source>Port to use for TCP data:</source>
-        <translation>Port TCP à utiliser :</translation>
-    </message>
-    <message>
-        <source>(default should be fine)</source>
-        <translation>(par défaut, ça ira)</translation>
-    </message>
-    <message>
-        <source>No connection exists</source>
-        <translation>Aucune connexion</translation>
-    </message>
-    <message>
-        <source>Click the Help button if you do not know how to find your IP address.</source>
-        <translation>Clique sur Aide si tu ne sais pas comment trouver ton adresse IP.</translation>
-    </message>
-    <message>
-        <source>&amp;Connect</source>
-        <translation>&amp;Connecter</translation>
-    </message>
-    <message>
-        <source>Another computer must be listening before you can connect!</source>
-        <translation>Un autre ordinateur doit attendre avant que tu puisses te connecter !</translation>
-    </message>
-    <message>
-        <source>&amp;Listen...</source>
-        <translation>&amp;Héberger...</translation>
-    </message>
-    <message>
-        <source>Click here if you want to host a game</source>
-        <translation>Clique ici pour accueillir une partie</translation>
-    </message>
-    <message>
-        <source>&amp;Help!</source>
-        <translation>&amp;Aide !</translation>
-    </message>
-    <message>
-        <source>Click here for information about how to establish a network connection</source>
-        <translation>Clique ici pour savoir comment établir une connexion réseau</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>Click here to leave Kestrabay</source>
-        <translation>Clique ici pour quitter Kestrabay</translation>
-    </message>
-    <message>
-        <source>How to &amp;play</source>
-        <translation>&amp;Règles du jeu</translation>
-    </message>
-    <message>
-        <source>Information on the rules of the game.</source>
-        <translation>Les règles du jeu.</translation>
-    </message>
-    <message>
-        <source>&amp;Find...</source>
-        <translation>&amp;Trouver...</translation>
-    </message>
-    <message>
-        <source>Your address to give a friend, and the games waiting on your network</source>
-        <translation>Ton adresse à donner à un matelot, et les parties qui mouillent sur ton réseau</translation>
-    </message>
-    <message>
-        <source>Connection status</source>
-        <translation>État de la connexion</translation>
-    </message>
-    <message>
-        <source>C&amp;omputer...</source>
-        <translation>&amp;Machine...</translation>
-    </message>
-    <message>
-        <source>No friend at hand?  Play against the computer.</source>
-        <translation>Pas d&apos;ami sous la main ?  Jouez contre la machine.</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::ui::DefeatWindow</name>
-    <message>
-        <source>You lost?  Hahahahahhahaha!</source>
-        <translation>Perdu ?  Hahahahahhahaha !</translation>
-    </message>
-    <message>
-        <source>Congratulations!  You are one pathetic loser!</source>
-        <translation>Bravo !  Tu es un pitoyable marin d&apos;eau douce !</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::ui::FindingPanel</name>
-    <message>
-        <source>Finding each other</source>
-        <translation>Se retrouver</translation>
-    </message>
-    <message>
-        <source>Your address, to give a friend:</source>
-        <translation>Ton adresse, à donner à un matelot :</translation>
-    </message>
-    <message>
-        <source>Copy &amp;invitation</source>
-        <translation>Copier l&apos;&amp;invitation</translation>
-    </message>
-    <message>
-        <source>Puts a link to this game and the address and port on the clipboard, ready to paste into a message to your friend.</source>
-        <translation>Met dans le presse-papiers un lien vers cette partie, avec l&apos;adresse et le port, prêt à envoyer à ton matelot.</translation>
-    </message>
-    <message>
-        <source>Games waiting on your network:</source>
-        <translation>Parties au mouillage sur ton réseau :</translation>
-    </message>
-    <message>
-        <source>Double-click a game to join it.</source>
-        <translation>Double-clique sur une partie pour monter à bord.</translation>
-    </message>
-    <message>
-        <source>Asking the router to forward port %1...</source>
-        <translation>On demande au routeur de rediriger le port %1...</translation>
-    </message>
-    <message>
-        <source>(internet)</source>
-        <translation>(internet)</translation>
-    </message>
-    <message>
-        <source>No network: only a game on this computer can be joined.</source>
-        <translation>Pas de réseau en vue : seule une partie sur cet ordinateur est joignable.</translation>
-    </message>
-    <message>
-        <source>The LAN game list is turned off.</source>
-        <translation>La liste des parties du réseau local est coupée.</translation>
-    </message>
-    <message>
-        <source>Double-click a game, or press Enter on it, to join it.</source>
-        <translation>Double-clique sur une partie, ou appuie sur Entrée, pour monter à bord.</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::ui::GameOverWindow</name>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>&amp;Rematch</source>
-        <translation>&amp;Revanche</translation>
-    </message>
-    <message>
-        <source>Leave Kestrabay.</source>
-        <translation>Quitter Kestrabay.</translation>
-    </message>
-    <message>
-        <source>Play again with the same opponent; whoever asks starts as player 1.</source>
-        <translation>Rejouer contre le même adversaire ; qui le demande part en joueur 1.</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::ui::Session</name>
-    <message>
-        <source>No connection exists</source>
-        <translation>Aucune connexion</translation>
-    </message>
-    <message>
-        <source>Attempting to make a connection</source>
-        <translation>Connexion en cours</translation>
-    </message>
-    <message>
-        <source>Waiting for a connection</source>
-        <translation>En attente d&apos;une connexion</translation>
-    </message>
-    <message>
-        <source>Connected!</source>
-        <translation>Connecté !</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Connecté.</translation>
-    </message>
-    <message>
-        <source>Shiver me Timbers!</source>
-        <translation>Mille sabords !</translation>
-    </message>
-    <message>
-        <source>The port must be a whole number from 1 to 65535.</source>
-        <translation>Le port doit être un nombre entier de 1 à 65535.</translation>
-    </message>
-    <message>
-        <source>Please fill in the IP of your friend and the port you want to connect to.</source>
-        <translation>Indique l&apos;IP de ton ami et le port auquel tu veux te connecter.</translation>
-    </message>
-    <message>
-        <source>Good Blimey!</source>
-        <translation>Tonnerre de Brest !</translation>
-    </message>
-    <message>
-        <source>Please fill in the port you will listen on.</source>
-        <translation>Indique le port sur lequel tu vas attendre.</translation>
-    </message>
-    <message>
-        <source>Cannot listen for a friend: %1  Try another port.</source>
-        <translation>Impossible d&apos;attendre un ami : %1  Essaie un autre port.</translation>
-    </message>
-    <message>
-        <source>No connection could be made.  %1</source>
-        <translation>Aucune connexion n&apos;a pu être établie.  %1</translation>
-    </message>
-    <message>
-        <source>Abandon ship!</source>
-        <translation>Abandon du navire !</translation>
-    </message>
-    <message>
-        <source>Your opponent is gone: the connection was lost.  Set up a new game to play again.</source>
-        <translation>Ton adversaire a disparu : la connexion est perdue.  Prépare une nouvelle partie pour rejouer.</translation>
-    </message>
-</context>
-<context>
-    <name>kestrabay::ui::VictoryWindow</name>
-    <message>
-        <source>You won!</source>
-        <translation>Victoire !</translation>
-    </message>
-    <message>
-        <source>Congratulations</source>
-        <translation>Bravo</translation>
-    </message>
-    <message>
-        <source>player</source>
-        <translation>pirate</translation>
-    </message>
-    <message>
-        <source>you won!</source>
-        <translation>gagne !</translation>
-    </message>
-</context>
+Si tu trouves des bogues, envoie une description de ce qui s'est mal passé par e-mail à bugs@kestrabay.example.org</translation>
+        </message>
+        <message>
+            <source>Kestrabay is free and will stay free.  If you enjoy it, please think about giving a little money to medical research.  Scientists are working on better treatments and cures for cancer, heart disease, Alzheimer's, diabetes and many rare illnesses, and much of that work is paid for by donations.  To find a place to give, go to www.charitynavigator.org and search for "medical research": you will get a list of rated charities to choose from.  Even a small gift makes a difference.  Thank you very much for your support!</source>
+            <translation>Kestrabay est gratuit et le restera.  S'il te plaît, pense à donner un peu d'argent à la recherche médicale.  Des chercheurs travaillent à de meilleurs traitements contre le cancer, les maladies cardiaques, Alzheimer, le diabète et bien des maladies rares, et une grande partie de ce travail est financée par des dons.  Pour trouver à qui donner, va sur www.charitynavigator.org et cherche "medical research" : tu obtiendras une liste d'organismes notés parmi lesquels choisir.  Même un petit don compte.  Merci beaucoup pour ton soutien !</translation>
+        </message>
+        <message>
+            <source>Thanks for playing Kestrabay!  Are you sure you want to quit?</source>
+            <translation>Merci d'avoir joué à Kestrabay !  Tu veux vraiment quitter le navire ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>MatchTexts</name>
+        <message>
+            <source>Lookout!</source>
+            <translation>Gare à toi !</translation>
+        </message>
+        <message>
+            <source>You cannot visit Malvinas because the Pirate is blocking the entrance!</source>
+            <translation>Impossible d'aborder Malvinas : le pirate bloque l'entrée !</translation>
+        </message>
+        <message>
+            <source>Crikey!</source>
+            <translation>Sapristi !</translation>
+        </message>
+        <message>
+            <source>You cannot visit Orcades because the Pirate is blocking the entrance!</source>
+            <translation>Impossible d'aborder Orcades : le pirate bloque l'entrée !</translation>
+        </message>
+        <message>
+            <source>Yikes!</source>
+            <translation>Saperlipopette !</translation>
+        </message>
+        <message>
+            <source>You cannot visit Pamodus because the Pirate is blocking the entrance!</source>
+            <translation>Impossible d'aborder Pamodus : le pirate bloque l'entrée !</translation>
+        </message>
+        <message>
+            <source>Scalliwag!</source>
+            <translation>Forban !</translation>
+        </message>
+        <message>
+            <source>You cannot return to Saseno because the Pirate is blocking the entrance!</source>
+            <translation>Impossible de rentrer à Saseno : le pirate bloque l'entrée !</translation>
+        </message>
+        <message>
+            <source>Argggg!</source>
+            <translation>Arrrgh !</translation>
+        </message>
+        <message>
+            <source>You cannot visit Botella because the Pirate is blocking the entrance!</source>
+            <translation>Impossible d'aborder Botella : le pirate bloque l'entrée !</translation>
+        </message>
+        <message>
+            <source>Blimey!</source>
+            <translation>Nom d'une pipe !</translation>
+        </message>
+        <message>
+            <source>You cannot visit Lisianski because the Pirate is blocking the entrance!</source>
+            <translation>Impossible d'aborder Lisianski : le pirate bloque l'entrée !</translation>
+        </message>
+        <message>
+            <source>You're psychotic for sure!</source>
+            <translation>Tu as complètement perdu la boussole !</translation>
+        </message>
+        <message>
+            <source>It is NOT a good idea to attack the pirate!  Infact I refuse to let you commit such a masocistic act!</source>
+            <translation>Attaquer le pirate n'est PAS une bonne idée !  D'ailleurs, je refuse de te laisser commettre un acte aussi masochiste !</translation>
+        </message>
+        <message>
+            <source>Are you completely looney?  </source>
+            <translation>Tu es complètement timbré ?  </translation>
+        </message>
+        <message>
+            <source>Please wait while the game initializes</source>
+            <translation>Patience, la partie largue les amarres</translation>
+        </message>
+        <message>
+            <source>It's player %1's turn.  Please roll the dice.</source>
+            <translation>Au tour du joueur %1.  Lance le dé, s'il te plaît.</translation>
+        </message>
+        <message>
+            <source>It's player %1's turn.  Roll the dice.</source>
+            <translation>Au tour du joueur %1.  Lance le dé.</translation>
+        </message>
+        <message>
+            <source>Player %1 rolled the skull.  Move the pirate up to 3 spaces!</source>
+            <translation>Le joueur %1 a tiré la tête de mort.  Déplace le pirate de 3 cases au plus !</translation>
+        </message>
+        <message>
+            <source>Player %1 rolled a %2</source>
+            <translation>Le joueur %1 a fait un %2</translation>
+        </message>
+        <message>
+            <source>You are blocked in by the pirate.  You are stuck until the pirate moves!</source>
+            <translation>Le pirate te bloque.  Tu es coincé jusqu'à ce qu'il bouge !</translation>
+        </message>
+        <message>
+            <source>Player %1 is blocked in by the pirate.  Roll the dice.</source>
+            <translation>Le pirate bloque le joueur %1.  Lance le dé.</translation>
+        </message>
+        <message>
+            <source>Opponent rolled the skull.  They can move the pirate up to 3 spaces!</source>
+            <translation>L'adversaire a tiré la tête de mort.  Il peut déplacer le pirate de 3 cases au plus !</translation>
+        </message>
+        <message>
+            <source>Opponent rolled a %1</source>
+            <translation>L'adversaire a fait un %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PeerCallouts</name>
+        <message>
+            <source>open water %1</source>
+            <translation>la case d'eau %1</translation>
+        </message>
+        <message>
+            <source>the skull</source>
+            <translation>la tête de mort</translation>
+        </message>
+        <message>
+            <source>a %1</source>
+            <translation>un %1</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1 rolled the die out of turn.</source>
+            <translation>Tricherie ! Le joueur %1 a lancé le dé hors de son tour.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1 rolled a face no die has.</source>
+            <translation>Tricherie ! Le joueur %1 a tiré une face qu'aucun dé ne porte.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1 made a move without rolling the die.</source>
+            <translation>Tricherie ! Le joueur %1 a joué sans lancer le dé.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1's ship sailed from %2 to %3 on %4.</source>
+            <translation>Tricherie ! Le navire du joueur %1 a filé de %2 à %3 sur %4.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1 sailed the pirate from %2 to %3 on %4.</source>
+            <translation>Tricherie ! Le joueur %1 a mené le pirate de %2 à %3 sur %4.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1 moved your ship from %2 to %3.</source>
+            <translation>Tricherie ! Le joueur %1 a déplacé ton navire de %2 à %3.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1's coins do not add up after that move.</source>
+            <translation>Tricherie ! Les pièces du joueur %1 ne tombent pas juste après ce coup.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1 kept the turn after moving.</source>
+            <translation>Tricherie ! Le joueur %1 a gardé la main après son coup.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1 claims the pirate shut them in, but the way is clear.</source>
+            <translation>Tricherie ! Le joueur %1 prétend que le pirate l'a enfermé, mais la voie est libre.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1 claims victory without a fifth coin to store: the match sails on.</source>
+            <translation>Tricherie ! Le joueur %1 crie victoire sans cinquième pièce à rapporter : la partie continue de voguer.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::link::PeerLink</name>
+        <message>
+            <source>Nobody answered within %1 seconds.</source>
+            <translation>Personne n'a répondu en %1 secondes.</translation>
+        </message>
+        <message>
+            <source>Port %1 is already in use by another program.</source>
+            <translation>Le port %1 est déjà utilisé par un autre programme.</translation>
+        </message>
+        <message>
+            <source>That address could not be found.</source>
+            <translation>Cette adresse est introuvable.</translation>
+        </message>
+        <message>
+            <source>The other computer refused the connection: is it listening on that port?</source>
+            <translation>L'autre ordinateur a refusé la connexion : attend-il bien sur ce port ?</translation>
+        </message>
+        <message>
+            <source>The network cannot reach that address.</source>
+            <translation>Le réseau ne peut pas atteindre cette adresse.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::net</name>
+        <message>
+            <source>No LAN game list: the Avahi service is not running.</source>
+            <translation>Pas de liste des parties du réseau local : le service Avahi ne tourne pas.</translation>
+        </message>
+        <message>
+            <source>No LAN game list: %1.</source>
+            <translation>Pas de liste des parties du réseau local : %1.</translation>
+        </message>
+        <message>
+            <source>Join my Kestrabay game: %1 (address %2, port %3)</source>
+            <translation>Rejoins ma partie de Kestrabay : %1 (adresse %2, port %3)</translation>
+        </message>
+        <message>
+            <source>Port %1 forwarded by the router (%2): friends on the internet join at %3.</source>
+            <translation>Port %1 redirigé par le routeur (%2) : les amis sur Internet rejoignent par %3.</translation>
+        </message>
+        <message>
+            <source>Port %1 not forwarded: no router answered.</source>
+            <translation>Port %1 non redirigé : aucun routeur n'a répondu.</translation>
+        </message>
+        <message>
+            <source>Port %1 not forwarded: the router refused (%2: %3).</source>
+            <translation>Port %1 non redirigé : le routeur a refusé (%2 : %3).</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::seat::ComputerPlayer</name>
+        <message>
+            <source>Ahoy, matey!  Hoist yer sails, the booty won't wait.</source>
+            <translation>Ohé, moussaillon !  Hisse les voiles, le butin n'attendra pas.</translation>
+        </message>
+        <message>
+            <source>Har har!  Yer coins be back on their island, landlubber!</source>
+            <translation>Har har !  Tes pièces sont retournées sur leur île, marin d'eau douce !</translation>
+        </message>
+        <message>
+            <source>Blast ye, ye barnacle!  Me coins!</source>
+            <translation>Mille sabords, espèce de bernacle !  Mes pièces !</translation>
+        </message>
+        <message>
+            <source>Heave ho, the last coin comes home!  The booty be mine!</source>
+            <translation>Oh hisse, la dernière pièce rentre au port !  Le butin est à moi !</translation>
+        </message>
+        <message>
+            <source>Less jawin', more sailin'!</source>
+            <translation>Moins de palabres, plus de voile !</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::Attention</name>
+        <message>
+            <source>&amp;Sound</source>
+            <translation>&amp;Son</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::BoardWindow</name>
+        <message>
+            <source>written by Thistlewick</source>
+            <translation>écrit par Thistlewick</translation>
+        </message>
+        <message>
+            <source>Enemy's booty</source>
+            <translation>Butin ennemi</translation>
+        </message>
+        <message>
+            <source>Coins stored on Saseno</source>
+            <translation>Pièces à Saseno</translation>
+        </message>
+        <message>
+            <source>Coins in your possession</source>
+            <translation>Pièces à bord</translation>
+        </message>
+        <message>
+            <source>Player 1</source>
+            <translation>Joueur 1</translation>
+        </message>
+        <message>
+            <source>Player 2</source>
+            <translation>Joueur 2</translation>
+        </message>
+        <message>
+            <source>Pirate</source>
+            <translation>Pirate</translation>
+        </message>
+        <message>
+            <source>This is you</source>
+            <translation>C'est toi</translation>
+        </message>
+        <message>
+            <source>Player</source>
+            <translation>Joueur</translation>
+        </message>
+        <message>
+            <source>Please wait while the game initializes</source>
+            <translation>Patience, la partie largue les amarres</translation>
+        </message>
+        <message>
+            <source>Click to roll dice</source>
+            <translation>Clique pour lancer le dé</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Fichier</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>À &amp;propos</translation>
+        </message>
+        <message>
+            <source>How To Play</source>
+            <translation>Règles du jeu</translation>
+        </message>
+        <message>
+            <source>&amp;Donate!!!</source>
+            <translation>&amp;Faire un don !!!</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Quitter</translation>
+        </message>
+        <message>
+            <source>your ship</source>
+            <translation>ton navire</translation>
+        </message>
+        <message>
+            <source>Die</source>
+            <translation>Dé</translation>
+        </message>
+        <message>
+            <source>Chat message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>Type a line for your opponent and press Enter to send it.</source>
+            <translation>Écris une ligne à ton adversaire et appuie sur Entrée pour la lui envoyer.</translation>
+        </message>
+        <message>
+            <source>Chat transcript</source>
+            <translation>Journal des messages</translation>
+        </message>
+        <message>
+            <source>Every line you and your opponent wrote in this match.</source>
+            <translation>Chaque ligne que toi et ton adversaire avez écrite dans cette partie.</translation>
+        </message>
+        <message>
+            <source>%1, island, space %2</source>
+            <translation>%1, île, case %2</translation>
+        </message>
+        <message>
+            <source>Sea, space %1</source>
+            <translation>Haute mer, case %1</translation>
+        </message>
+        <message>
+            <source>Your turn: press Space, Enter or Ctrl+R to roll.</source>
+            <translation>À toi, moussaillon : Espace, Entrée ou Ctrl+R pour lancer les dés.</translation>
+        </message>
+        <message>
+            <source>Not your turn: the die cannot be rolled now.</source>
+            <translation>Ce n'est pas ton tour : pas touche aux dés.</translation>
+        </message>
+        <message>
+            <source>Player 1's ship is here.</source>
+            <translation>Le navire du joueur 1 mouille ici.</translation>
+        </message>
+        <message>
+            <source>Player 2's ship is here.</source>
+            <translation>Le navire du joueur 2 mouille ici.</translation>
+        </message>
+        <message>
+            <source>The pirate is here.</source>
+            <translation>Le pirate rôde ici.</translation>
+        </message>
+        <message>
+            <source>Offered: press Space or Enter to move here.</source>
+            <translation>À portée : Espace ou Entrée pour y mettre le cap.</translation>
+        </message>
+        <message>
+            <source>Not offered now.</source>
+            <translation>Hors de portée pour l'instant.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::ComputerDialog</name>
+        <message>
+            <source>Play the computer</source>
+            <translation>Jouer contre la machine</translation>
+        </message>
+        <message>
+            <source>How fierce a captain?</source>
+            <translation>Capitaine de quelle trempe ?</translation>
+        </message>
+        <message>
+            <source>Easy</source>
+            <translation>Facile</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Moyen</translation>
+        </message>
+        <message>
+            <source>Hard</source>
+            <translation>Difficile</translation>
+        </message>
+        <message>
+            <source>Who rolls first?</source>
+            <translation>Qui lance le dé en premier ?</translation>
+        </message>
+        <message>
+            <source>&amp;Me</source>
+            <translation>&amp;Moi</translation>
+        </message>
+        <message>
+            <source>&amp;The computer</source>
+            <translation>&amp;La machine</translation>
+        </message>
+        <message>
+            <source>The &amp;die decides</source>
+            <translation>Le &amp;dé décide</translation>
+        </message>
+        <message>
+            <source>&amp;Set sail!</source>
+            <translation>&amp;En mer !</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Easy, Normal or Hard: how well the computer plays.</source>
+            <translation>Facile, Moyen ou Difficile : la ruse du capitaine ordinateur.</translation>
+        </message>
+        <message>
+            <source>Start the match against the computer.</source>
+            <translation>Larguer les amarres contre l'ordinateur.</translation>
+        </message>
+        <message>
+            <source>Close this window without starting a match.</source>
+            <translation>Fermer cette fenêtre sans prendre la mer.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::ConnectionWindow</name>
+        <message>
+            <source>IP of your friend:</source>
+            <translation>IP de ton ami :</translation>
+        </message>
+        <message>
+            <source>(ex: 192.168.0.100)</source>
+            <translation>(ex. : 192.168.0.100)</translation>
+        </message>
+        <message>
+            <source>Port to use for TCP data:</source>
+            <translation>Port TCP à utiliser :</translation>
+        </message>
+        <message>
+            <source>(default should be fine)</source>
+            <translation>(par défaut, ça ira)</translation>
+        </message>
+        <message>
+            <source>No connection exists</source>
+            <translation>Aucune connexion</translation>
+        </message>
+        <message>
+            <source>Click the Help button if you do not know how to find your IP address.</source>
+            <translation>Clique sur Aide si tu ne sais pas comment trouver ton adresse IP.</translation>
+        </message>
+        <message>
+            <source>&amp;Connect</source>
+            <translation>&amp;Connecter</translation>
+        </message>
+        <message>
+            <source>Another computer must be listening before you can connect!</source>
+            <translation>Un autre ordinateur doit attendre avant que tu puisses te connecter !</translation>
+        </message>
+        <message>
+            <source>&amp;Listen...</source>
+            <translation>&amp;Héberger...</translation>
+        </message>
+        <message>
+            <source>Click here if you want to host a game</source>
+            <translation>Clique ici pour accueillir une partie</translation>
+        </message>
+        <message>
+            <source>&amp;Help!</source>
+            <translation>&amp;Aide !</translation>
+        </message>
+        <message>
+            <source>Click here for information about how to establish a network connection</source>
+            <translation>Clique ici pour savoir comment établir une connexion réseau</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Quitter</translation>
+        </message>
+        <message>
+            <source>Click here to leave Kestrabay</source>
+            <translation>Clique ici pour quitter Kestrabay</translation>
+        </message>
+        <message>
+            <source>How to &amp;play</source>
+            <translation>&amp;Règles du jeu</translation>
+        </message>
+        <message>
+            <source>Information on the rules of the game.</source>
+            <translation>Les règles du jeu.</translation>
+        </message>
+        <message>
+            <source>&amp;Find...</source>
+            <translation>&amp;Trouver...</translation>
+        </message>
+        <message>
+            <source>Your address to give a friend, and the games waiting on your network</source>
+            <translation>Ton adresse à donner à un matelot, et les parties qui mouillent sur ton réseau</translation>
+        </message>
+        <message>
+            <source>Connection status</source>
+            <translation>État de la connexion</translation>
+        </message>
+        <message>
+            <source>C&amp;omputer...</source>
+            <translation>&amp;Machine...</translation>
+        </message>
+        <message>
+            <source>No friend at hand?  Play against the computer.</source>
+            <translation>Pas d'ami sous la main ?  Jouez contre la machine.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::DefeatWindow</name>
+        <message>
+            <source>You lost?  Hahahahahhahaha!</source>
+            <translation>Perdu ?  Hahahahahhahaha !</translation>
+        </message>
+        <message>
+            <source>Congratulations!  You are one pathetic loser!</source>
+            <translation>Bravo !  Tu es un pitoyable marin d'eau douce !</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::FindingPanel</name>
+        <message>
+            <source>Finding each other</source>
+            <translation>Se retrouver</translation>
+        </message>
+        <message>
+            <source>Your address, to give a friend:</source>
+            <translation>Ton adresse, à donner à un matelot :</translation>
+        </message>
+        <message>
+            <source>Copy &amp;invitation</source>
+            <translation>Copier l'&amp;invitation</translation>
+        </message>
+        <message>
+            <source>Puts a link to this game and the address and port on the clipboard, ready to paste into a message to your friend.</source>
+            <translation>Met dans le presse-papiers un lien vers cette partie, avec l'adresse et le port, prêt à envoyer à ton matelot.</translation>
+        </message>
+        <message>
+            <source>Games waiting on your network:</source>
+            <translation>Parties au mouillage sur ton réseau :</translation>
+        </message>
+        <message>
+            <source>Double-click a game to join it.</source>
+            <translation>Double-clique sur une partie pour monter à bord.</translation>
+        </message>
+        <message>
+            <source>Asking the router to forward port %1...</source>
+            <translation>On demande au routeur de rediriger le port %1...</translation>
+        </message>
+        <message>
+            <source>(internet)</source>
+            <translation>(internet)</translation>
+        </message>
+        <message>
+            <source>No network: only a game on this computer can be joined.</source>
+            <translation>Pas de réseau en vue : seule une partie sur cet ordinateur est joignable.</translation>
+        </message>
+        <message>
+            <source>The LAN game list is turned off.</source>
+            <translation>La liste des parties du réseau local est coupée.</translation>
+        </message>
+        <message>
+            <source>Double-click a game, or press Enter on it, to join it.</source>
+            <translation>Double-clique sur une partie, ou appuie sur Entrée, pour monter à bord.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::GameOverWindow</name>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Quitter</translation>
+        </message>
+        <message>
+            <source>&amp;Rematch</source>
+            <translation>&amp;Revanche</translation>
+        </message>
+        <message>
+            <source>Leave Kestrabay.</source>
+            <translation>Quitter Kestrabay.</translation>
+        </message>
+        <message>
+            <source>Play again with the same opponent; whoever asks starts as player 1.</source>
+            <translation>Rejouer contre le même adversaire ; qui le demande part en joueur 1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::Session</name>
+        <message>
+            <source>No connection exists</source>
+            <translation>Aucune connexion</translation>
+        </message>
+        <message>
+            <source>Attempting to make a connection</source>
+            <translation>Connexion en cours</translation>
+        </message>
+        <message>
+            <source>Waiting for a connection</source>
+            <translation>En attente d'une connexion</translation>
+        </message>
+        <message>
+            <source>Connected!</source>
+            <translation>Connecté !</translation>
+        </message>
+        <message>
+            <source>Connected.</source>
+            <translation>Connecté.</translation>
+        </message>
+        <message>
+            <source>Shiver me Timbers!</source>
+            <translation>Mille sabords !</translation>
+        </message>
+        <message>
+            <source>The port must be a whole number from 1 to 65535.</source>
+            <translation>Le port doit être un nombre entier de 1 à 65535.</translation>
+        </message>
+        <message>
+            <source>Please fill in the IP of your friend and the port you want to connect to.</source>
+            <translation>Indique l'IP de ton ami et le port auquel tu veux te connecter.</translation>
+        </message>
+        <message>
+            <source>Good Blimey!</source>
+            <translation>Tonnerre de Brest !</translation>
+        </message>
+        <message>
+            <source>Please fill in the port you will listen on.</source>
+            <translation>Indique le port sur lequel tu vas attendre.</translation>
+        </message>
+        <message>
+            <source>Cannot listen for a friend: %1  Try another port.</source>
+            <translation>Impossible d'attendre un ami : %1  Essaie un autre port.</translation>
+        </message>
+        <message>
+            <source>No connection could be made.  %1</source>
+            <translation>Aucune connexion n'a pu être établie.  %1</translation>
+        </message>
+        <message>
+            <source>Abandon ship!</source>
+            <translation>Abandon du navire !</translation>
+        </message>
+        <message>
+            <source>Your opponent is gone: the connection was lost.  Set up a new game to play again.</source>
+            <translation>Ton adversaire a disparu : la connexion est perdue.  Prépare une nouvelle partie pour rejouer.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::VictoryWindow</name>
+        <message>
+            <source>You won!</source>
+            <translation>Victoire !</translation>
+        </message>
+        <message>
+            <source>Congratulations</source>
+            <translation>Bravo</translation>
+        </message>
+        <message>
+            <source>player</source>
+            <translation>pirate</translation>
+        </message>
+        <message>
+            <source>you won!</source>
+            <translation>gagne !</translation>
+        </message>
+    </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "link/peer_link.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -18,6 +19,9 @@ constexpr qint64 kReadSlice = static_cast<qint64>(Framer::kCapacity);
 }  // namespace
 
 PeerLink::PeerLink(QObject* parent) : QObject(parent) {
+    sliceTimer_.setSingleShot(true);
+    sliceTimer_.setInterval(0);
+    connect(&sliceTimer_, &QTimer::timeout, this, &PeerLink::deliverSlice);
     connectTimer_.setSingleShot(true);
     connect(&connectTimer_, &QTimer::timeout, this, [this] {
         reset();
@@ -44,6 +48,7 @@ bool PeerLink::listen(quint16 port, QString* error) {
         reset();
         return false;
     }
+    listenPort_ = server_->serverPort();
     connect(server_, &QTcpServer::newConnection, this, [this] {
         if (!server_) {
             return;
@@ -58,6 +63,8 @@ bool PeerLink::listen(quint16 port, QString* error) {
         }
         adopt(incoming);
         established_ = true;
+        hosting_ = true;
+        ApplyKeepAlive(*socket_, keepAlive_);
         emit connected(true);
     });
     return true;
@@ -84,6 +91,7 @@ void PeerLink::connectTo(const QString& host, quint16 port) {
         connectTimer_.stop();
         established_ = true;
         socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        ApplyKeepAlive(*socket_, keepAlive_);
         emit connected(false);
     });
     connectTimer_.start(connectTimeoutMs_);
@@ -102,10 +110,28 @@ void PeerLink::adopt(QTcpSocket* socket) {
     connect(socket_, &QTcpSocket::errorOccurred, this, &PeerLink::onSocketError);
     connect(socket_, &QTcpSocket::disconnected, this, [this] {
         if (established_) {
-            reset();
-            emit connectionLost();
+            onPeerClosed();
         }
     });
+}
+
+void PeerLink::onPeerClosed() {
+    // What the peer sent before it went is handled first.
+    if (!queue_.empty() || (socket_ && socket_->bytesAvailable() > 0)) {
+        closePending_ = true;
+        sliceTimer_.start();
+        return;
+    }
+    const bool resume = hosting_ && !heardFromPeer_;
+    const quint16 port = listenPort_;
+    reset();
+    // A port scan, or a joiner that left at once: the hosting goes on.
+    QString error;
+    if (resume && listen(port, &error)) {
+        emit hostingResumed();
+        return;
+    }
+    emit connectionLost();
 }
 
 void PeerLink::onSocketError() {
@@ -116,8 +142,7 @@ void PeerLink::onSocketError() {
         // A broken connection also ends in disconnected(); a socket that never got there
         // reports here only.
         if (socket_->state() == QAbstractSocket::UnconnectedState) {
-            reset();
-            emit connectionLost();
+            onPeerClosed();
         }
         return;
     }
@@ -160,20 +185,33 @@ void PeerLink::setNextJudge(NextJudge judge) {
 }
 
 void PeerLink::onReadyRead() {
-    // Hold a guard: a message handler may reset the link (a lost game, a new connection).
-    QPointer<QTcpSocket> socket = socket_;
-    while (socket && socket == socket_ && socket->bytesAvailable() > 0) {
-        const QByteArray bytes = socket->read(kReadSlice);
-        deliver(framer_.Feed(std::string_view(bytes.constData(), bytes.size())));
+    // One slice at a time: the next is read once the frames of this one are handed on.
+    if (!socket_ || !queue_.empty() || socket_->bytesAvailable() <= 0) {
+        return;
     }
+    const QByteArray bytes = socket_->read(kReadSlice);
+    heardFromPeer_ = heardFromPeer_ || !bytes.isEmpty();
+    for (Frame& frame : framer_.Feed(std::string_view(bytes.constData(), bytes.size()))) {
+        queue_.push_back(std::move(frame));
+    }
+    deliverSlice();
 }
 
-void PeerLink::deliver(const std::vector<Frame>& frames) {
+void PeerLink::deliverSlice() {
+    // Hold guards: a message handler may reset the link (a lost game, a new connection).
     QPointer<PeerLink> self = this;
     QPointer<QTcpSocket> socket = socket_;
-    for (const Frame& frame : frames) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!queue_.empty()) {
+        if (clock.elapsed() >= sliceMs_) {
+            sliceTimer_.start();
+            return;
+        }
+        const Frame frame = std::move(queue_.front());
+        queue_.pop_front();
         qCDebug(lcLink).noquote() << (frame.kind == FrameKind::ChatMore ? "received more"
-                                                                         : "received")
+                                                                        : "received")
                                   << QString::fromUtf8(frame.bytes.data(),
                                                        qsizetype(frame.bytes.size()));
         if (frame.kind == FrameKind::ChatMore) {
@@ -182,9 +220,21 @@ void PeerLink::deliver(const std::vector<Frame>& frames) {
             emit messageReceived(frame.bytes);
         }
         // Stop if the handler dropped the connection meanwhile.
-        if (!self || socket_ != socket) {
+        if (!self || socket_ != socket || !socket) {
             return;
         }
+    }
+    if (socket_->bytesAvailable() <= 0 && closePending_) {
+        onPeerClosed();
+        return;
+    }
+    if (socket_->bytesAvailable() > 0) {
+        // More came meanwhile: read it after the window has had its turn.
+        QTimer::singleShot(0, this, [this, socket] {
+            if (socket && socket == socket_) {
+                onReadyRead();
+            }
+        });
     }
 }
 
@@ -192,6 +242,11 @@ void PeerLink::reset() {
     ++attempt_;
     connectTimer_.stop();
     established_ = false;
+    hosting_ = false;
+    heardFromPeer_ = false;
+    closePending_ = false;
+    queue_.clear();
+    sliceTimer_.stop();
     framer_ = Framer{nextJudge_};
     if (server_) {
         server_->close();

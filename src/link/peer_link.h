@@ -2,17 +2,20 @@
 // delay, and hand every received message over whole, however the stream cut it.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "link/framer.h"
+#include "link/keep_alive.h"
 
 class QTcpServer;
 class QTcpSocket;
@@ -35,6 +38,10 @@ public:
     void setConnectTimeout(int ms) { connectTimeoutMs_ = ms; }
     // Replaces the system's name look-up, which otherwise runs inside the socket.
     void setHostLookup(HostLookup lookup) { lookup_ = std::move(lookup); }
+    // How a connection that falls silent is probed; for connections made after this.
+    void setKeepAlive(const KeepAlive& keepAlive) { keepAlive_ = keepAlive; }
+    // How long received messages are handled in one go before the window gets its turn.
+    void setSliceMs(int ms) { sliceMs_ = ms; }
 
     // Starts listening on every local address. On failure returns false and says why.
     bool listen(quint16 port, QString* error);
@@ -45,6 +52,8 @@ public:
     void send(const std::string& message);
 
     bool isConnected() const;
+    // The port of the last listen.
+    quint16 listenPort() const { return listenPort_; }
 
     // What may end a received chat line: the messages that may come next. By default any
     // well-formed message does.
@@ -61,12 +70,16 @@ signals:
     // More bytes of the chat line last received: they belong at the end of that line.
     void chatContinued(const std::string& bytes);
     void connectionLost();
+    // The joiner left before sending a single byte: this copy listens on the same port again.
+    void hostingResumed();
 
 private:
     void adopt(QTcpSocket* socket);
     void onReadyRead();
     void onSocketError();
-    void deliver(const std::vector<Frame>& frames);
+    // Hands on queued frames until the slice's time is up, then lets the event loop run.
+    void deliverSlice();
+    void onPeerClosed();
 
     QTcpServer* server_ = nullptr;
     QTcpSocket* socket_ = nullptr;
@@ -77,6 +90,14 @@ private:
     QTimer connectTimer_;
     NextJudge nextJudge_;
     Framer framer_;
+    KeepAlive keepAlive_;
+    int sliceMs_ = 8;
+    std::deque<Frame> queue_;  // cut from the stream, not yet handed on
+    QTimer sliceTimer_;
+    bool hosting_ = false;  // the connection came in on a listening port
+    quint16 listenPort_ = 0;
+    bool heardFromPeer_ = false;
+    bool closePending_ = false;  // the peer has gone; its last messages are still handled
 };
 
 }  // namespace kestrabay::link

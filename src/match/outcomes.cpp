@@ -87,16 +87,36 @@ void AddPirateMove(OutcomeList& list, const Position& before, SpaceId from, Spac
     SettleRaid(outcome);
 }
 
+// The fields a state message carries, from whatever holds them.
+template <typename Holder>
+Position PositionFrom(const Holder& holder) {
+    Position position;
+    position.player1Space = holder.player1Space;
+    position.player2Space = holder.player2Space;
+    position.pirateSpace = holder.pirateSpace;
+    position.currentPlayer = holder.currentPlayer;
+    position.coinStates = holder.coinStates;
+    return position;
+}
+
 }  // namespace
 
 Position PositionOf(const MatchState& state) {
-    Position position;
-    position.player1Space = state.player1Space;
-    position.player2Space = state.player2Space;
-    position.pirateSpace = state.pirateSpace;
-    position.currentPlayer = state.currentPlayer;
-    position.coinStates = state.coinStates;
-    return position;
+    return PositionFrom(state);
+}
+
+Position PositionOf(const Snapshot& snapshot) {
+    return PositionFrom(snapshot);
+}
+
+MatchState StateOf(const Position& position) {
+    MatchState state;
+    state.player1Space = position.player1Space;
+    state.player2Space = position.player2Space;
+    state.pirateSpace = position.pirateSpace;
+    state.currentPlayer = position.currentPlayer;
+    state.coinStates = position.coinStates;
+    return state;
 }
 
 SpaceId ShipSpace(const Position& position, int player) {

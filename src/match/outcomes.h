@@ -27,6 +27,9 @@ struct Position {
 };
 
 Position PositionOf(const MatchState& state);
+Position PositionOf(const Snapshot& snapshot);
+// A match state at that position, nothing rolled.
+MatchState StateOf(const Position& position);
 
 // The space of a player's (1 or 2) ship.
 SpaceId ShipSpace(const Position& position, int player);

@@ -9,6 +9,7 @@
 #include "link/messages.h"
 #include "link/peer_link.h"
 #include "ui/match_texts.h"
+#include "ui/peer_callouts.h"
 
 namespace kestrabay::ui {
 namespace {
@@ -37,7 +38,13 @@ QString FromWire(const std::string& text) {
 }  // namespace
 
 void BoardController::continueChat(const std::string& more) {
-    board_->extendLastChatLine(FromWire(more));
+    if (shutDown_) {
+        return;
+    }
+    const QString text = peerChat_.More(more);
+    if (!text.isEmpty()) {
+        board_->extendLastChatLine(text);
+    }
 }
 
 BoardController::BoardController(BoardWindow* board, ControllerOptions options)
@@ -165,8 +172,9 @@ void BoardController::roll() {
     if (shutDown_ || !match_.DieEnabled()) {
         return;
     }
+    QPointer<BoardController> self = this;
     apply(match_.BeginRoll(options_.drawRaw()));
-    if (!shutDown_ && match_.Rolling()) {
+    if (self && !shutDown_ && match_.Rolling()) {
         emit cue(Sound::Roll);
         pause_.start();
     }
@@ -191,8 +199,10 @@ void BoardController::clickSpace(int space) {
         return;
     }
     const bool offering = match_.Offering();
+    // A refusal box runs the event loop: the peer's defeat notice may delete this meanwhile.
+    QPointer<BoardController> self = this;
     apply(match_.ClickSpace(static_cast<match::SpaceId>(space)));
-    if (!shutDown_ && offering && !match_.Offering()) {
+    if (self && !shutDown_ && offering && !match_.Offering()) {
         // This copy has moved: the opponent's last move is history.
         board_->markOpponentMove(std::nullopt);
     }
@@ -228,26 +238,53 @@ void BoardController::sendChat() {
     input->clear();
 }
 
+bool BoardController::judged(const match::PeerVerdict& verdict) {
+    if (!verdict.fault) {
+        lastFault_.reset();
+        return true;
+    }
+    if (verdict.fault != lastFault_) {
+        lastFault_ = verdict.fault;
+        const QString text = CalloutText(*verdict.fault);
+        qCInfo(link::lcLink).noquote() << "against the rules:" << text;
+        board_->queueChatLine(text);
+    }
+    return verdict.act;
+}
+
+void BoardController::applyPeerChat(const std::string& text) {
+    const int peer = match_.LocalPlayer() == 1 ? 2 : 1;
+    board_->queueChatLine(peerChat_.Begin(text, peer));
+    emit chatReceived();
+}
+
 void BoardController::applyPeerMessage(const std::string& text) {
     if (shutDown_) {
         return;
     }
     board_->setDataText(FromWire(text));
+    const int local = match_.LocalPlayer();
     switch (link::Recognise(text)) {
         case link::MessageKind::RematchExact:
         case link::MessageKind::Rematch:
             emit rematchAsked();
             return;
         case link::MessageKind::Blocked:
+            judged(check_.OnBlocked(match_.State(), local));
             apply(match_.ApplyBlocked());
             return;
         case link::MessageKind::Loser:
-            apply(match_.Lose());
+            if (judged(check_.OnLoser(match_.State(), local))) {
+                apply(match_.Lose());
+            }
             return;
         case link::MessageKind::Dice:
             if (const auto face = link::ParseDice(text)) {
+                judged(check_.OnDice(match_.State(), local, match_.Rolling() || match_.Offering(),
+                                     *face));
+                QPointer<BoardController> self = this;
                 apply(match_.ApplyDice(*face));
-                if (!shutDown_) {
+                if (self && !shutDown_) {
                     emit cue(Sound::Roll);
                 }
                 return;
@@ -255,18 +292,20 @@ void BoardController::applyPeerMessage(const std::string& text) {
             break;
         case link::MessageKind::Data:
             if (const auto snapshot = link::ParseData(text)) {
+                // Applied whatever the verdict: a fault of the check never breaks a fair peer.
+                judged(check_.OnData(match_.State(), local, match::PositionOf(*snapshot)));
                 const match::MatchState before = match_.State();
+                QPointer<BoardController> self = this;
                 apply(match_.ApplyState(*snapshot));
-                if (!shutDown_) {
+                if (self && !shutDown_) {
                     markOpponentMove(before);
                 }
                 return;
             }
             break;
         case link::MessageKind::TxtMsg:
-            if (const auto line = link::ParseTxtMsg(text)) {
-                board_->appendChatLine(FromWire(*line));
-                emit chatReceived();
+            if (text.find('*') != std::string::npos) {
+                applyPeerChat(text);
                 return;
             }
             break;

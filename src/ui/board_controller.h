@@ -7,11 +7,14 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "match/match.h"
+#include "match/peer_check.h"
 #include "ui/attention.h"
 #include "ui/board_window.h"
+#include "ui/peer_chat.h"
 
 namespace kestrabay::ui {
 
@@ -65,6 +68,10 @@ private:
     void noteChanges(bool coinSounds);
     void markOpponentMove(const match::MatchState& before);
     std::string wireText(const match::Outgoing& out) const;
+    // The rules' verdict on a peer message, said in the transcript when it finds fault; whether
+    // the message is to be acted on.
+    bool judged(const match::PeerVerdict& verdict);
+    void applyPeerChat(const std::string& text);
 
     BoardWindow* board_;
     ControllerOptions options_;
@@ -75,6 +82,9 @@ private:
     // What the last drawing showed, to tell what changed since.
     match::MatchState shownState_{};
     bool shownDie_ = false;
+    match::PeerCheck check_;
+    PeerChat peerChat_;
+    std::optional<match::PeerFault> lastFault_;  // the same fault over and over is said once
 };
 
 }  // namespace kestrabay::ui

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "ui/accessibility.h"
@@ -64,7 +65,6 @@ BoardWindow::BoardWindow(BoardTimings timings, ShowBoxFn showBox, QWidget* paren
     timer2_->start();
     render(match::Match{}, true);
 }
-
 
 QMessageBox::StandardButton BoardWindow::showBox(const BoxContent& content) {
     // A copy: the window, and with it showBox_, may be gone when the box returns.
@@ -169,8 +169,47 @@ QString BoardWindow::status() const {
 }
 
 void BoardWindow::appendChatLine(const QString& line) {
+    pendingChat_ += line;
+    pendingChat_ += QLatin1Char('\n');
+    flushChat();
+}
+
+void BoardWindow::queueChatLine(const QString& line) {
+    pendingChat_ += line;
+    pendingChat_ += QLatin1Char('\n');
+    if (pendingChat_.size() > 2 * kMaxTranscriptChars) {
+        // Only the newest would be kept anyway.
+        const qsizetype cut =
+            pendingChat_.indexOf(QLatin1Char('\n'), pendingChat_.size() - kMaxTranscriptChars);
+        pendingChat_.remove(0, cut + 1);
+    }
+    if (!chatFlush_) {
+        chatFlush_ = new QTimer(this);
+        chatFlush_->setSingleShot(true);
+        chatFlush_->setInterval(0);
+        connect(chatFlush_, &QTimer::timeout, this, &BoardWindow::flushChat);
+    }
+    chatFlush_->start();
+}
+
+void BoardWindow::flushChat() {
+    if (pendingChat_.isEmpty()) {
+        return;
+    }
     transcript_->moveCursor(QTextCursor::End);
-    transcript_->insertPlainText(line + QLatin1Char('\n'));
+    transcript_->insertPlainText(pendingChat_);
+    pendingChat_.clear();
+    // Bounded in characters as well as lines: the oldest lines go.
+    QTextDocument* document = transcript_->document();
+    if (document->characterCount() > kMaxTranscriptChars) {
+        QTextCursor cursor(document);
+        cursor.movePosition(QTextCursor::Start);
+        while (document->characterCount() - cursor.position() > kMaxTranscriptChars &&
+               cursor.movePosition(QTextCursor::NextBlock)) {
+        }
+        cursor.movePosition(QTextCursor::Start, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
     transcript_->moveCursor(QTextCursor::End);
     transcript_->ensureCursorVisible();
 }
@@ -184,6 +223,10 @@ QString BoardWindow::dataText() const {
 }
 
 void BoardWindow::extendLastChatLine(const QString& more) {
+    if (!pendingChat_.isEmpty()) {
+        pendingChat_.insert(pendingChat_.size() - 1, more);
+        return;
+    }
     QTextCursor cursor(transcript_->document());
     cursor.movePosition(QTextCursor::End);
     cursor.movePosition(QTextCursor::PreviousBlock);

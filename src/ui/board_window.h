@@ -47,7 +47,11 @@ public:
     bool dieShowsYourTurn() const;
     bool dieEnabled() const;
     QString status() const;
+    // The transcript keeps at most this many characters, whole lines, the newest.
+    static constexpr int kMaxTranscriptChars = 256 * 1024;
     void appendChatLine(const QString& line);
+    // The same, shown once the event loop turns: the lines of a burst go in together.
+    void queueChatLine(const QString& line);
     // More of the last line, which arrived after it was shown.
     void extendLastChatLine(const QString& more);
     // The hidden label `data`: the last message received from the peer.
@@ -138,6 +142,9 @@ private:
     std::array<QWidget*, 4> startMarkers_{};
     QLineEdit* chatInput_ = nullptr;
     QPlainTextEdit* transcript_ = nullptr;
+    void flushChat();
+    QString pendingChat_;  // queued lines, each ending in a line break
+    QTimer* chatFlush_ = nullptr;
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;
     TurnMarks* turnMarks_ = nullptr;

@@ -12,6 +12,7 @@
 #include "ui/connection_window.h"
 #include "ui/game_over_windows.h"
 #include "ui/remembered.h"
+#include "ui/session_guard.h"
 
 namespace kestrabay::ui {
 namespace {
@@ -38,6 +39,7 @@ SessionOptions DesktopSessionOptions() {
 
 Session::Session(SessionOptions options, QObject* parent)
     : QObject(parent), options_(std::move(options)), link_(new link::PeerLink(this)) {
+    options_.showBox = CountedBoxes(options_.showBox, boxDepth_);
     link_->setConnectTimeout(options_.connectTimeoutMs);
     link_->setHostLookup(options_.hostLookup);
     generator_.seed(options_.seed != 0 ? options_.seed : std::random_device{}());
@@ -63,6 +65,7 @@ Session::Session(SessionOptions options, QObject* parent)
     connect(connection_, &ConnectionWindow::computerClicked, this, &Session::onComputerClicked);
     remote_ = new seat::RemoteSeat(link_, this);
     adoptSeat(remote_);
+    connect(link_, &link::PeerLink::hostingResumed, this, &Session::onHostingResumed);
 }
 
 Session::~Session() {
@@ -140,6 +143,7 @@ void Session::closeBoard() {
     board->hide();
     // Later, not now: the closing may happen inside one of the board's own handlers.
     board->deleteLater();
+    closed_.emplace_back(board);
 }
 
 // A board that waits hidden behind a game-over window may have been handed the die by a state
@@ -297,11 +301,15 @@ void Session::returnToIdle() {
 // ---- what arrives ----
 
 void Session::onMessage(const std::string& message) {
+    dropClosedBoards();
     if (message == link::kRematchMessage) {
         acceptRematch();
         return;
     }
     rematchPending_ = false;
+    if (!board_ && !NeedsBoard(message)) {
+        return;
+    }
     boardForUse();
     controller_->applyPeerMessage(message);
 }

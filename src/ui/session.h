@@ -11,6 +11,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "link/peer_link.h"
 #include "seat/computer_seat.h"
@@ -110,6 +111,9 @@ private:
     void onRematchClicked(QWidget* gameOverWindow);
     void acceptRematch();
     void closeBoard();
+    // Boards a game over closed are deleted before the next message, unless a box is open.
+    void dropClosedBoards();
+    void onHostingResumed();
     void discardHiddenBoard();
     void returnToIdle();
     bool parsePort(quint16* port);
@@ -141,6 +145,8 @@ private:
     // This copy asked for a rematch and has heard nothing from the peer since.
     bool rematchPending_ = false;
     std::mt19937_64 generator_;  // seeded once
+    std::vector<QPointer<BoardWindow>> closed_;
+    std::shared_ptr<int> boxDepth_ = std::make_shared<int>(0);  // boxes open right now
 };
 
 }  // namespace kestrabay::ui

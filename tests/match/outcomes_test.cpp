@@ -34,16 +34,6 @@ Position Pos(SpaceId player1, SpaceId player2, SpaceId pirate, int current,
     return position;
 }
 
-MatchState StateOf(const Position& position) {
-    MatchState state;
-    state.player1Space = position.player1Space;
-    state.player2Space = position.player2Space;
-    state.pirateSpace = position.pirateSpace;
-    state.currentPlayer = position.currentPlayer;
-    state.coinStates = position.coinStates;
-    return state;
-}
-
 const Outcome* OutcomeTo(const OutcomeList& outcomes, SpaceId to) {
     for (const Outcome& outcome : outcomes) {
         if (outcome.to == to) {

@@ -73,12 +73,11 @@ bool MatchByClicks(Copy& copy, std::mt19937& dice, const kestrabay::seat::Comput
             return true;
         }
         if (computer && !QTest::qWaitFor([&] {
-                return GameOver(copy) || computer->match().State().player1Space ==
-                                             copy.state().player1Space &&
-                                         computer->match().State().player2Space ==
-                                             copy.state().player2Space &&
-                                         computer->match().State().coinStates ==
-                                             copy.state().coinStates;
+                const auto& theirs = computer->match().State();
+                const auto& ours = copy.state();
+                return GameOver(copy) || (theirs.player1Space == ours.player1Space &&
+                                          theirs.player2Space == ours.player2Space &&
+                                          theirs.coinStates == ours.coinStates);
             })) {
             qWarning("the computer's copy went its own way");
             return false;

@@ -59,14 +59,14 @@ private slots:
         raw->write(chunk);
         raw->flush();
         // A chat line sent afterwards shows that everything before it has been handled.
-        raw->write("<TXTMSG>*<Player2> done");
+        raw->write("<TXTMSG>*<Player1> done");
         raw->flush();
-        QTRY_VERIFY(host->board()->transcript()->toPlainText().contains("<Player2> done"));
+        QTRY_VERIFY(host->board()->transcript()->toPlainText().contains("<Player1> done"));
         QCOMPARE(host->state(), before);
         QCOMPARE(host->board()->status(), status);
         QVERIFY(!host->board()->dieEnabled());
         QVERIFY(host->board()->isVisible());
-        QCOMPARE(host->board()->transcript()->toPlainText(), QString("<Player2> done\n"));
+        QCOMPARE(host->board()->transcript()->toPlainText(), QString("<Player1> done\n"));
     }
 
     void validStateAfterJunkIsApplied() {
@@ -81,7 +81,8 @@ private slots:
     }
 
     void defeatAndStateInOneRead() {
-        raw->write("<LOSER!>" + kStart);
+        oneRollFromVictory();
+        raw->write("<DICE>*1<LOSER!>" + kStart);
         raw->flush();
         QTRY_VERIFY(host->session->defeatWindow() && host->session->defeatWindow()->isVisible());
         QTRY_VERIFY(host->board() && host->board()->dieEnabled());
@@ -127,7 +128,7 @@ private slots:
         // Cut as a whole state by its shape, turned away for its values.
         raw->write("<DATA>*99*1*1*1*s*9*1*1*1*1*1*1*1*1*1*");
         raw->flush();
-        raw->write("<TXTMSG>*<Player2> hi");
+        raw->write("<TXTMSG>*<Player1> hi");
         raw->flush();
         QTRY_VERIFY(host->board()->transcript()->toPlainText().contains("hi"));
         QTest::keyClicks(host->board()->chatInput(), "yo");
@@ -137,13 +138,13 @@ private slots:
         const QString bad = "<DATA>*99*1*1*1*s*9*1*1*1*1*1*1*1*1*1*";
         QVERIFY2(lines.contains("received " + bad), qPrintable(lines.join('|')));
         QVERIFY2(lines.contains("rejected " + bad), qPrintable(lines.join('|')));
-        QVERIFY2(lines.contains("received <TXTMSG>*<Player2> hi"), qPrintable(lines.join('|')));
+        QVERIFY2(lines.contains("received <TXTMSG>*<Player1> hi"), qPrintable(lines.join('|')));
         QVERIFY2(lines.contains("sent <TXTMSG>*<Player2> yo"), qPrintable(lines.join('|')));
     }
 
     // A character of four bytes cut between two reads reaches the transcript whole.
     void chatCharacterSplitAcrossReads() {
-        const QByteArray line = QString("<TXTMSG>*<Player2> parrot \U0001F99C ahoy").toUtf8();
+        const QByteArray line = QString("<TXTMSG>*<Player1> parrot \U0001F99C ahoy").toUtf8();
         const qsizetype cut = line.indexOf('\xF0') + 2;
         raw->write(line.left(cut));
         raw->flush();
@@ -151,7 +152,7 @@ private slots:
         raw->write(line.mid(cut));
         raw->flush();
         QTRY_COMPARE(host->board()->transcript()->toPlainText(),
-                     QString("<Player2> parrot \U0001F99C ahoy\n"));
+                     QString("<Player1> parrot \U0001F99C ahoy\n"));
     }
 
     // A received state redraws every coin picture from its coins, for this copy's seat.
@@ -186,26 +187,27 @@ private slots:
     // Chat text that looks like messages stays chat; markup shows literally.
     void chatWithTagTextStaysChat() {
         onlyChatMayComeNext();
-        raw->write("<TXTMSG>*<Player2> look <BLCK> and <DATA>*1*2*3 <b>hi</b>");
+        raw->write("<TXTMSG>*<Player1> look <BLCK> and <DATA>*1*2*3 <b>hi</b>");
         raw->flush();
         QTRY_COMPARE(host->board()->transcript()->toPlainText(),
-                     QString("<Player2> look <BLCK> and <DATA>\n"));
+                     QString("<Player1> look <BLCK> and <DATA>*1*2*3 <b>hi</b>\n"));
         QTest::qWait(50);
         QVERIFY(!host->board()->dieEnabled());
         QCOMPARE(int(host->state().currentPlayer), 1);
-        raw->write("<TXTMSG>*<Player2> <b>bold</b> &amp; ☠ ß");
+        raw->write("<TXTMSG>*<Player1> <b>bold</b> &amp; ☠ ß");
         raw->flush();
         QTRY_VERIFY(host->board()->transcript()->toPlainText().endsWith(
-            "<Player2> <b>bold</b> &amp; ☠ ß\n"));
+            "<Player1> <b>bold</b> &amp; ☠ ß\n"));
     }
 
     // A player who types whole game messages into the chat changes nothing but the transcript.
     void chatSpellingGameMessagesStaysChat() {
         onlyChatMayComeNext();
-        raw->write("<TXTMSG>*<Player1> gg<LOSER!>" + kYourMove);
+        raw->write("<TXTMSG>*<Player2> gg<LOSER!>" + kYourMove);
         raw->flush();
+        // Shown whole, under the peer's own number.
         QTRY_COMPARE(host->board()->transcript()->toPlainText(),
-                     QString("<Player1> gg<LOSER!><DATA>\n"));
+                     "<Player1> gg<LOSER!>" + QString::fromUtf8(kYourMove) + "\n");
         QTest::qWait(50);
         QVERIFY(!host->session->defeatWindow() || !host->session->defeatWindow()->isVisible());
         QVERIFY(host->board()->isVisible());
@@ -216,9 +218,9 @@ private slots:
     // The same message twice is applied twice.
     void repeatedMessagesAreAppliedAgain() {
         for (int i = 0; i < 2; ++i) {
-            raw->write("<TXTMSG>*<Player2> same");
+            raw->write("<TXTMSG>*<Player1> same");
             raw->flush();
-            QTRY_COMPARE(host->board()->transcript()->toPlainText().count("<Player2> same"), i + 1);
+            QTRY_COMPARE(host->board()->transcript()->toPlainText().count("<Player1> same"), i + 1);
         }
         raw->write("<BLCK>");
         raw->flush();
@@ -230,8 +232,9 @@ private slots:
         QTRY_VERIFY(host->board()->dieEnabled());
     }
 
-    // The peer's defeat notice arrives while this copy's roll waits in its pause.
-    void defeatDuringTheRollPause() {
+    // A defeat notice while this copy's roll waits in its pause cannot be true: the peer has
+    // not rolled. It is called out and the roll goes on.
+    void impossibleDefeatDuringTheRollPause() {
         join(60000);  // a pause that outlasts the test
         raw->write("<BLCK>");
         raw->flush();
@@ -239,13 +242,14 @@ private slots:
         raw->write("<LOSER!>");
         raw->flush();
         QPointer<BoardWindow> board = host->board();
-        host->edit([](auto& state) {
-            state.pirateSpace = 11;
-        });  // a finished roll would report a blockade
-        QVERIFY(Roll(*host, 2));
-        QVERIFY(host->session->defeatWindow() && host->session->defeatWindow()->isVisible());
-        QCOMPARE(host->sent, QStringList({"<DICE>*2"}));  // nothing after the pause
-        QTRY_VERIFY(!board);
+        host->dice.push_back(2);
+        QTest::mouseClick(host->boardChild("rollit"), Qt::LeftButton);
+        QTRY_VERIFY(host->board()->transcript()->toPlainText().contains(
+            "Foul play! Player 1 claims victory without a fifth coin to store"));
+        QVERIFY(!host->session->defeatWindow() || !host->session->defeatWindow()->isVisible());
+        QVERIFY(board && board->isVisible());
+        QVERIFY(host->controller()->match().Rolling());
+        QCOMPARE(host->sent, QStringList({"<DICE>*2"}));
     }
 
     // Exit while the roll waits in its pause: the rest of the roll never happens.
@@ -279,14 +283,15 @@ private slots:
         QVERIFY(ClickSpace(*host, 10));  // onto the pirate: refused
         QCOMPARE(host->boxes.size(), std::size_t{1});
         QVERIFY(host->board()->timer1()->isActive());
+        // The peer cannot have won while this copy holds the turn: not acted on.
         host->duringBox = [this] {
             raw->write("<LOSER!>");
             raw->flush();
-            QTRY_VERIFY(!host->board());
+            QTRY_VERIFY(host->board()->transcript()->toPlainText().contains("claims victory"));
         };
         QVERIFY(ClickSpace(*host, 10));
-        QVERIFY(host->session->defeatWindow()->isVisible());
-        QVERIFY(!host->board());
+        QVERIFY(!host->session->defeatWindow() || !host->session->defeatWindow()->isVisible());
+        QVERIFY(host->board() && host->board()->timer1()->isActive());
     }
 
     // A real modal box is open on this copy: ticks and the peer's messages still go through.
@@ -310,7 +315,7 @@ private slots:
                 return;
             }
             if (!sawChat) {
-                raw->write("<TXTMSG>*<Player2> while you read");
+                raw->write("<TXTMSG>*<Player1> while you read");
                 raw->flush();
                 sawChat = true;
                 return;
@@ -336,6 +341,16 @@ private slots:
     }
 
 private:
+    // The peer, player 1, carries its fifth coin on space 11, a 1 from Saseno, in this copy's
+    // match; the turn is its own.
+    void oneRollFromVictory() {
+        host->edit([](auto& state) {
+            for (int i = 0; i < 4; ++i) state.coinStates[2 * i] = kestrabay::match::CoinState::Stored;
+            state.coinStates[8] = kestrabay::match::CoinState::Carried;
+            state.player1Space = 11;
+        });
+    }
+
     // The copy joins a raw peer that listens, so it plays player 2 and waits for the turn.
     // Before the peer has rolled, the rules allow it nothing but chat: tag text in its chat
     // lines cannot end them. Stands in for the rules of the match.

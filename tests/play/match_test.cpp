@@ -268,7 +268,9 @@ private slots:
         QVERIFY(input->text().isEmpty());
         QCOMPARE(joiner->board()->transcript()->toPlainText(),
                  QString("<Player2> Ahoy *matey* <b>bold</b>\n"));
-        QTRY_COMPARE(host->board()->transcript()->toPlainText(), QString("<Player2> Ahoy \n"));
+        // The whole line, asterisks and all, as the writer sees it.
+        QTRY_COMPARE(host->board()->transcript()->toPlainText(),
+                     QString("<Player2> Ahoy *matey* <b>bold</b>\n"));
         // The hidden label keeps the raw message, never shown and never read out.
         auto* data = host->board()->findChild<QLabel*>("data");
         QVERIFY(data);
@@ -279,7 +281,8 @@ private slots:
         QTest::keyClick(input, Qt::Key_Enter);
         QTest::keyClick(input, Qt::Key_Return);  // an empty line still goes out
         QTRY_COMPARE(host->board()->transcript()->toPlainText(),
-                     QString("<Player2> Ahoy \n<Player2> <b>bold</b> & <i>x</i>\n<Player2> \n"));
+                     QString("<Player2> Ahoy *matey* <b>bold</b>\n<Player2> <b>bold</b> & "
+                             "<i>x</i>\n<Player2> \n"));
         QCOMPARE(joiner->sent.last(), QString("<TXTMSG>*<Player2> "));
         // The longest line the input takes arrives whole, in any script.
         auto* hostInput = host->board()->chatInput();
@@ -307,6 +310,10 @@ private slots:
 
     void lostConnectionReturnsToIdle() {
         QVERIFY(WaitForTurnStart(*host, *joiner));
+        // A joiner that leaves before a byte is taken for a port scan; this one has spoken.
+        QTest::keyClicks(joiner->board()->chatInput(), "bye");
+        QTest::keyClick(joiner->board()->chatInput(), Qt::Key_Return);
+        QTRY_VERIFY(host->board()->transcript()->toPlainText().contains("bye"));
         joiner.reset();
         QTRY_VERIFY(host->session->connectionWindow()->isVisible());
         QCOMPARE(host->boxes.size(), std::size_t{1});

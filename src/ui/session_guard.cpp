@@ -1,0 +1,58 @@
+#include "ui/session_guard.h"
+
+#include <QLabel>
+
+#include "link/messages.h"
+#include "ui/finding_panel.h"
+#include "ui/session.h"
+
+namespace kestrabay::ui {
+
+ShowBoxFn CountedBoxes(ShowBoxFn show, std::shared_ptr<int> depth) {
+    return [show = std::move(show), depth = std::move(depth)](QWidget* parent,
+                                                              const BoxContent& content) {
+        ++*depth;
+        const QMessageBox::StandardButton answer = show(parent, content);
+        --*depth;
+        return answer;
+    };
+}
+
+bool NeedsBoard(const std::string& message) {
+    switch (link::Recognise(message)) {
+        case link::MessageKind::Dice:
+        case link::MessageKind::Data:
+        case link::MessageKind::Blocked:
+        case link::MessageKind::TxtMsg:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void DeleteClosed(std::vector<QPointer<BoardWindow>>& closed) {
+    std::vector<QPointer<BoardWindow>> boards;
+    boards.swap(closed);
+    for (const QPointer<BoardWindow>& board : boards) {
+        delete board.data();
+    }
+}
+
+void Session::dropClosedBoards() {
+    if (*boxDepth_ == 0) {
+        DeleteClosed(closed_);
+    }
+}
+
+// The joiner left without a word: the board it brought up goes, and the copy waits again.
+void Session::onHostingResumed() {
+    closeBoard();
+    rematchPending_ = false;
+    connection_->statusLabel()->setText(tr("Waiting for a connection"));
+    connection_->show();
+    if (finding_) {
+        finding_->hostingStarted(link_->listenPort());
+    }
+}
+
+}  // namespace kestrabay::ui
