@@ -52,7 +52,7 @@ void CommandLineTest::parse_data() {
     row("unknown option", {"--bogus"}, kWindow, none, 1981, kNoComputer, "Unknown option 'bogus'");
 
     // Invitation links, as a desktop hands a clicked one over.
-    row("link with IPv4 and port", {"kestrabay://192.168.1.20:2000"}, kConnect, "192.168.1.20",
+    row("link with IPv4 and port", {"kestrabay://127.0.0.20:2000"}, kConnect, "127.0.0.20",
         2000, kNoComputer, none);
     row("link without port", {"kestrabay://harbour.example"}, kConnect, "harbour.example", 1981,
         kNoComputer, none);
@@ -123,7 +123,7 @@ void CommandLineTest::parse_data() {
         kNoComputer, "not a host");
     row("connect to a bracketed name", {"--connect", "[harbour.example]:2000"}, kConnect, none,
         1981, kNoComputer, "not a host name or address");
-    row("connect to a number too large", {"--connect", "192.168.1.256"}, kConnect, none, 1981,
+    row("connect to a number too large", {"--connect", "127.0.0.256"}, kConnect, none, 1981,
         kNoComputer, "not a host name or address");
     row("connect to a short IPv4", {"--connect", "127.1"}, kConnect, none, 1981, kNoComputer,
         "not a host name or address");

@@ -87,6 +87,7 @@ private slots:
         const bool listening = host.listen(0, &error);
         const quint16 port = host.listenPort();
         QVERIFY(Enter("/var/run/netns/" + joinNs.toUtf8()));
+        // 10.201.0.1 exists only on the veth pair between the two namespaces made above.
         joiner.connectTo(QStringLiteral("10.201.0.1"), port);
         const bool connected = QTest::qWaitFor(
             [&] { return hostConnected.count() == 1 && joinerConnected.count() == 1; }, 5000);

@@ -41,8 +41,8 @@ private slots:
         QTest::newRow("only loopback") << QList{lo} << QString() << QStringList{};
         QTest::newRow("home LAN, IPv4 before IPv6, link-local left out")
             << QList{lo, Iface("wlan0", {"fe80::1c2b:3ff:fe4d:5e6f%wlan0", "2001:db8:1::42",
-                                         "192.168.1.23", "fd00::42"})}
-            << QString() << QStringList{"192.168.1.23", "2001:db8:1::42", "fd00::42"};
+                                         "192.0.2.23", "fd00::42"})}
+            << QString() << QStringList{"192.0.2.23", "2001:db8:1::42", "fd00::42"};
         QTest::newRow("IPv4 link-local (no DHCP answer) left out")
             << QList{Iface("eth0", {"169.254.12.7"})} << QString() << QStringList{};
         QTest::newRow("interface that is down")
@@ -51,23 +51,23 @@ private slots:
         QTest::newRow("loopback flag wins over the address")
             << QList{Iface("lo", {"10.9.9.9"}, true, true)} << QString() << QStringList{};
         QTest::newRow("same address on two interfaces once")
-            << QList{Iface("br0", {"192.168.1.5"}), Iface("eth0", {"192.168.1.5"})} << QString()
-            << QStringList{"192.168.1.5"};
+            << QList{Iface("br0", {"192.0.2.5"}), Iface("eth0", {"192.0.2.5"})} << QString()
+            << QStringList{"192.0.2.5"};
         QTest::newRow("IPv4-mapped IPv6 counts as IPv4")
-            << QList{Iface("eth0", {"::ffff:192.168.1.9"})} << QString()
-            << QStringList{"192.168.1.9"};
+            << QList{Iface("eth0", {"::ffff:192.0.2.9"})} << QString()
+            << QStringList{"192.0.2.9"};
         QTest::newRow("unspecified and multicast left out")
             << QList{Iface("eth0", {"0.0.0.0", "::", "ff02::1", "224.0.0.251"})} << QString()
             << QStringList{};
         QTest::newRow("public address first")
-            << QList{Iface("eth0", {"192.168.1.23"})} << QString("203.0.113.7")
-            << QStringList{"203.0.113.7", "192.168.1.23"};
+            << QList{Iface("eth0", {"192.0.2.23"})} << QString("203.0.113.7")
+            << QStringList{"203.0.113.7", "192.0.2.23"};
         QTest::newRow("public address equal to a LAN one appears once")
             << QList{Iface("eth0", {"198.51.100.4"})} << QString("198.51.100.4")
             << QStringList{"198.51.100.4"};
         QTest::newRow("a useless public answer is ignored")
-            << QList{Iface("eth0", {"192.168.1.23"})} << QString("0.0.0.0")
-            << QStringList{"192.168.1.23"};
+            << QList{Iface("eth0", {"192.0.2.23"})} << QString("0.0.0.0")
+            << QStringList{"192.0.2.23"};
     }
     void shareable() {
         QFETCH(QList<InterfaceInfo>, interfaces);
@@ -85,9 +85,9 @@ private slots:
         QTest::addColumn<int>("port");
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("text");
-        QTest::newRow("IPv4") << "192.168.1.23" << 1981 << "kestrabay://192.168.1.23:1981"
-                              << "Join my Kestrabay game: kestrabay://192.168.1.23:1981 "
-                                 "(address 192.168.1.23, port 1981)";
+        QTest::newRow("IPv4") << "192.0.2.23" << 1981 << "kestrabay://192.0.2.23:1981"
+                              << "Join my Kestrabay game: kestrabay://192.0.2.23:1981 "
+                                 "(address 192.0.2.23, port 1981)";
         QTest::newRow("IPv6 in brackets in the link only")
             << "2001:db8::42" << 65535 << "kestrabay://[2001:db8::42]:65535"
             << "Join my Kestrabay game: kestrabay://[2001:db8::42]:65535 "

@@ -36,7 +36,7 @@ QList<InterfaceInfo> Machine() {
             {"eth0",
              true,
              false,
-             {QHostAddress("192.168.1.5"), QHostAddress("fe80::1"), QHostAddress("fd00::5")}}};
+             {QHostAddress("192.0.2.5"), QHostAddress("fe80::1"), QHostAddress("fd00::5")}}};
 }
 
 FindingOptions Finding() {
@@ -77,13 +77,13 @@ private slots:
         QCOMPARE(window->statusLabel()->text(), QStringLiteral("Waiting for a connection"));
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->addresses(),
-                 (QList<QHostAddress>{QHostAddress("192.168.1.5"), QHostAddress("fd00::5")}));
+                 (QList<QHostAddress>{QHostAddress("192.0.2.5"), QHostAddress("fd00::5")}));
         QCOMPARE(panel->addressLabel()->text(),
-                 QStringLiteral("192.168.1.5:%1\n[fd00::5]:%1").arg(port));
+                 QStringLiteral("192.0.2.5:%1\n[fd00::5]:%1").arg(port));
 
         QTest::mouseClick(panel->copyButton(), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 kestrabay::net::InvitationText(QHostAddress("192.168.1.5"), port));
+                 kestrabay::net::InvitationText(QHostAddress("192.0.2.5"), port));
 
         MappingResult none;
         none.status = MappingStatus::NoRouter;
