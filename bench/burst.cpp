@@ -17,6 +17,7 @@
 
 #include "link/messages.h"
 #include "match/outcomes.h"
+#include "spin.h"
 #include "ui/board_controller.h"
 #include "ui/board_window.h"
 #include "ui/session.h"
@@ -36,19 +37,6 @@ long ResidentKiB() {
     return -1;
 }
 
-template <typename Done>
-bool Spin(Done done, int limitMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > limitMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 struct Figures {
     double answeredMs = 0;
     qint64 longestStallMs = 0;
@@ -65,18 +53,18 @@ bool Round(const QByteArray& unit, Figures* figures) {
     auto session = std::make_unique<Session>(options);
     session->start();
     session->connectTo(QStringLiteral("127.0.0.1"), server.serverPort());
-    if (!Spin([&] { return server.hasPendingConnections(); }, 3000)) {
+    if (!Spin([&] { return server.hasPendingConnections(); }, 3000, 5)) {
         return false;
     }
     std::unique_ptr<QTcpSocket> raw(server.nextPendingConnection());
     raw->setParent(nullptr);
-    if (!Spin([&] { return session->board() && session->board()->isVisible(); }, 3000)) {
+    if (!Spin([&] { return session->board() && session->board()->isVisible(); }, 3000, 5)) {
         return false;
     }
     // The window's first paint is not part of the burst.
     QElapsedTimer settle;
     settle.start();
-    Spin([&] { return settle.elapsed() > 300; }, 1000);
+    Spin([&] { return settle.elapsed() > 300; }, 1000, 5);
     QByteArray burst;
     while (burst.size() + unit.size() <= 64 * 1024) {
         burst += unit;
@@ -107,7 +95,7 @@ bool Round(const QByteArray& unit, Figures* figures) {
             return session->board() && session->board()->dieEnabled() &&
                    session->controller()->match().State().player1Space == fair.player1Space;
         },
-        30000);
+        30000, 5);
     figures->answeredMs = double(clock.nsecsElapsed()) / 1e6;
     ticker.stop();
     figures->longestStallMs = longest;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "spin.h"
 #include "ui/board_controller.h"
 #include "ui/board_window.h"
 #include "ui/elements.h"
@@ -26,19 +27,6 @@ bool AnyTargetOffered(const BoardWindow& board) {
         }
     }
     return false;
-}
-
-template <typename Done>
-bool Spin(Done done, int limitMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > limitMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-    return true;
 }
 
 }  // namespace
