@@ -1,19 +1,21 @@
 // Feeds arbitrary bytes to the framer, split three ways, and every message it cuts to the
 // parsers, the rules check and the state application. The first input byte picks the random
-// split points, the judge and the receiving seat; the rest is the stream.
+// split points, what may end a chat line and the receiving seat; the rest is the stream.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "link/framer.h"
+#include "link/match_follower.h"
 #include "link/messages.h"
-#include "match/match_state.h"
 #include "match/match.h"
+#include "match/match_state.h"
 #include "match/outcomes.h"
 #include "match/peer_check.h"
 
@@ -37,9 +39,27 @@ bool Picky(std::string_view message) {
     return link::IsWellFormedMessage(message) && sum % 3 != 0;
 }
 
+// How a chat line may end: at any well-formed message, at those the picky judge lets through, or
+// where the rules of the match, followed from the stream itself, allow a message (as either seat).
+enum class Ending { WellFormed, Picky, RulesAsHost, RulesAsJoiner };
+
+link::NextJudge JudgeFor(Ending ending) {
+    switch (ending) {
+        case Ending::WellFormed:
+            return {};
+        case Ending::Picky:
+            return Picky;
+        case Ending::RulesAsHost:
+        case Ending::RulesAsJoiner:
+            return link::MatchFollower::JudgeFor(
+                std::make_shared<link::MatchFollower>(ending == Ending::RulesAsHost));
+    }
+    return {};
+}
+
 std::vector<std::string> Cut(std::string_view stream, const std::vector<std::size_t>& reads,
-                             bool picky) {
-    link::Framer framer(picky ? link::NextJudge(Picky) : link::NextJudge{});
+                             Ending ending) {
+    link::Framer framer(JudgeFor(ending));
     std::vector<link::Frame> frames;
     std::size_t at = 0;
     for (std::size_t size : reads) {
@@ -138,10 +158,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const unsigned seed = data[0];
     const std::string_view stream(reinterpret_cast<const char*>(data + 1), size - 1);
-    const bool picky = (seed & 1) != 0;
+    const auto ending = static_cast<Ending>(seed & 3);
 
-    const std::vector<std::string> whole = Cut(stream, {stream.size()}, picky);
-    Require(Cut(stream, std::vector<std::size_t>(stream.size(), 1), picky) == whole);
+    const std::vector<std::string> whole = Cut(stream, {stream.size()}, ending);
+    Require(Cut(stream, std::vector<std::size_t>(stream.size(), 1), ending) == whole);
     std::vector<std::size_t> reads;
     unsigned random = seed * 2654435761U + 1;
     for (std::size_t left = stream.size(); left > 0;) {
@@ -150,11 +170,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         reads.push_back(read);
         left -= read;
     }
-    Require(Cut(stream, reads, picky) == whole);
+    Require(Cut(stream, reads, ending) == whole);
 
     for (const std::string& message : whole) {
         Parse(message);
     }
-    Judge(whole, 1 + (seed >> 1 & 1));
+    Judge(whole, 1 + (seed >> 2 & 1));
     return 0;
 }

@@ -172,11 +172,12 @@ bool Framer::StepBetween(std::vector<Frame>& out) {
             openingNext_ = next_;
             candidate_ = false;
             scan_ = start_ + 1;
+            judge_.Cut(kTxtMsgTag);
             return true;
         }
         if (verdict == Shape::Verdict::Complete) {
             matching_ = false;
-            out.push_back({FrameKind::Message, buffer_.substr(start_ - base_, next_ - start_)});
+            Emit(start_, next_, out);
             scan_ = next_;
             return true;
         }
@@ -234,6 +235,11 @@ bool Framer::StepChat(std::vector<Frame>& out) {
         Deliver(limit, false, out);
         return false;
     }
+}
+
+void Framer::Emit(std::size_t from, std::size_t to, std::vector<Frame>& out) {
+    out.push_back({FrameKind::Message, buffer_.substr(from - base_, to - from)});
+    judge_.Cut(out.back().bytes);
 }
 
 void Framer::Deliver(std::size_t upTo, bool lineEnds, std::vector<Frame>& out) {

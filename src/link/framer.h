@@ -6,14 +6,41 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace kestrabay::link {
 
 // Whether a complete message, as the framer cut it, may come next from the peer. A "<DATA>" is
 // handed over up to and including its sixteenth asterisk (the sender's time is not part of it),
-// a "<TXTMSG>" as its opening "<TXTMSG>*<PlayerN> " only.
-using NextJudge = std::function<bool(std::string_view message)>;
+// a "<TXTMSG>" as its opening "<TXTMSG>*<PlayerN> " only. A judge that follows the match is also
+// told every message the framer cuts, in stream order, before it is asked about a later one: the
+// whole message, or for a chat line its opening.
+class NextJudge {
+public:
+    using Test = std::function<bool(std::string_view message)>;
+    using Observe = std::function<void(std::string_view message)>;
+
+    NextJudge() = default;
+    // A judge that looks at the message alone.
+    template <typename F>
+    requires std::is_invocable_r_v<bool, F&, std::string_view> NextJudge(F test)
+        : test_(std::move(test)) {}
+    NextJudge(Test test, Observe cut) : test_(std::move(test)), cut_(std::move(cut)) {}
+
+    explicit operator bool() const { return static_cast<bool>(test_); }
+    bool operator()(std::string_view message) const { return test_(message); }
+    void Cut(std::string_view message) const {
+        if (cut_) {
+            cut_(message);
+        }
+    }
+
+private:
+    Test test_;
+    Observe cut_;
+};
 
 enum class FrameKind {
     Message,   // a whole message other than a chat line
@@ -86,6 +113,7 @@ private:
     bool StepBetween(std::vector<Frame>& out);
     bool StepChat(std::vector<Frame>& out);
     void Deliver(std::size_t upTo, bool lineEnds, std::vector<Frame>& out);
+    void Emit(std::size_t from, std::size_t to, std::vector<Frame>& out);
     void EndChat(std::size_t at, std::vector<Frame>& out);
     char At(std::size_t offset) const { return buffer_[offset - base_]; }
     std::size_t End() const { return base_ + buffer_.size(); }

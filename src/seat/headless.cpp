@@ -8,10 +8,17 @@ Headless::Headless(ComputerOptions options, QObject* parent)
       seat_(new RemoteSeat(link_, this)),
       player_(new ComputerPlayer(std::move(options), this)) {
     connect(player_, &ComputerPlayer::logged, this, &Headless::logged);
-    connect(player_, &ComputerPlayer::send, seat_, &Seat::send);
+    connect(player_, &ComputerPlayer::send, this, [this](const std::string& message) {
+        if (follower_) {
+            follower_->Sent(message);
+        }
+        seat_->send(message);
+    });
     connect(seat_, &Seat::messageReceived, player_, &ComputerPlayer::receive);
     connect(seat_, &Seat::connected, this, [this](bool asHost) {
         connectedOnce_ = true;
+        follower_ = std::make_shared<link::MatchFollower>(asHost);
+        seat_->setNextJudge(link::MatchFollower::JudgeFor(follower_));
         emit logged(asHost ? QStringLiteral("a player joined") : QStringLiteral("joined"));
         player_->begin(asHost);
     });

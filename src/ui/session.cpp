@@ -30,8 +30,8 @@ constexpr char kConnectedHost[] = QT_TRANSLATE_NOOP("kestrabay::ui::Session", "C
 
 SessionOptions DesktopSessionOptions() {
     SessionOptions options;
-    options.settings = std::make_shared<QSettings>(QStringLiteral("Kestrabay"),
-                                                   QStringLiteral("Kestrabay"));
+    options.settings =
+        std::make_shared<QSettings>(QStringLiteral("Kestrabay"), QStringLiteral("Kestrabay"));
     options.sounds = std::make_shared<EffectSoundPlayer>();
     options.finding = FindingOptions{};
     return options;
@@ -112,6 +112,9 @@ int Session::drawRaw() {
 
 void Session::sendToPeer(const std::string& message) {
     emit messageSent(QString::fromUtf8(message.data(), qsizetype(message.size())));
+    if (follower_) {
+        follower_->Sent(message);
+    }
     seat_->send(message);
 }
 
@@ -246,6 +249,8 @@ void Session::onConnectFailed(const QString& reason) {
 void Session::onConnected(bool asHost) {
     host_ = asHost;
     rematchPending_ = false;
+    follower_ = std::make_shared<link::MatchFollower>(asHost);
+    seat_->setNextJudge(link::MatchFollower::JudgeFor(follower_));
     if (finding_) {
         // The listen has ended: no more joiners.
         finding_->hostingEnded();
@@ -428,9 +433,8 @@ void Session::setUpFinding() {
             finding_->setPort(quint16(value));
         }
     });
-    connect(connection_->addFindingButton(), &QPushButton::clicked, finding_, [this] {
-        finding_->setVisible(!finding_->isVisible());
-    });
+    connect(connection_->addFindingButton(), &QPushButton::clicked, finding_,
+            [this] { finding_->setVisible(!finding_->isVisible()); });
     connect(finding_, &FindingPanel::gameChosen, this, [this](const net::LanGame& game) {
         // Only while nothing else is under way, as with the Connect button.
         if (connection_->connectButton()->isEnabled()) {

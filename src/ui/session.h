@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "link/match_follower.h"
 #include "link/peer_link.h"
 #include "seat/computer_seat.h"
 #include "seat/remote_seat.h"
@@ -133,6 +134,9 @@ private:
     seat::RemoteSeat* remote_ = nullptr;
     QPointer<seat::ComputerSeat> computer_;
     seat::Seat* seat_ = nullptr;
+    // The match as the wire shows it, so that a received chat line ends only where a message
+    // the rules allow begins.
+    std::shared_ptr<link::MatchFollower> follower_;
     QPointer<ComputerDialog> computerDialog_;
     Attention* attention_ = nullptr;
     QPointer<FindingPanel> finding_;

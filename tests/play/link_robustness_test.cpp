@@ -186,7 +186,6 @@ private slots:
 
     // Chat text that looks like messages stays chat; markup shows literally.
     void chatWithTagTextStaysChat() {
-        onlyChatMayComeNext();
         raw->write("<TXTMSG>*<Player1> look <BLCK> and <DATA>*1*2*3 <b>hi</b>");
         raw->flush();
         QTRY_COMPARE(host->board()->transcript()->toPlainText(),
@@ -201,8 +200,8 @@ private slots:
     }
 
     // A player who types whole game messages into the chat changes nothing but the transcript.
+    // Once the peer has really rolled, its move ends a chat line, in the same read or not.
     void chatSpellingGameMessagesStaysChat() {
-        onlyChatMayComeNext();
         raw->write("<TXTMSG>*<Player2> gg<LOSER!>" + kYourMove);
         raw->flush();
         // Shown whole, under the peer's own number.
@@ -213,15 +212,22 @@ private slots:
         QVERIFY(host->board()->isVisible());
         QCOMPARE(host->state(), kestrabay::match::MatchState{});
         QVERIFY(!host->board()->dieEnabled());
+
+        raw->write("<TXTMSG>*<Player1> now for real<DICE>*3");
+        raw->flush();
+        QTest::qWait(50);
+        raw->write(
+            "<DATA>*7*12*10*2*It's player 2's turn.  Roll the dice.*1*1*1*1*1*1*1*1*1*1*09:16:00");
+        raw->flush();
+        QTRY_VERIFY(host->board()->dieEnabled());
+        QCOMPARE(int(host->state().player1Space), 7);
+        // A fair move: nothing called out.
+        QVERIFY(host->board()->transcript()->toPlainText().endsWith("<Player1> now for real\n"));
     }
 
     // The same message twice is applied twice.
+    // (After a chat line only a message the rules allow ends it, so the notices come first.)
     void repeatedMessagesAreAppliedAgain() {
-        for (int i = 0; i < 2; ++i) {
-            raw->write("<TXTMSG>*<Player1> same");
-            raw->flush();
-            QTRY_COMPARE(host->board()->transcript()->toPlainText().count("<Player1> same"), i + 1);
-        }
         raw->write("<BLCK>");
         raw->flush();
         QTRY_VERIFY(host->board()->dieEnabled());
@@ -230,6 +236,11 @@ private slots:
         raw->write("<BLCK>");
         raw->flush();
         QTRY_VERIFY(host->board()->dieEnabled());
+        for (int i = 0; i < 2; ++i) {
+            raw->write("<TXTMSG>*<Player1> same");
+            raw->flush();
+            QTRY_COMPARE(host->board()->transcript()->toPlainText().count("<Player1> same"), i + 1);
+        }
     }
 
     // A defeat notice while this copy's roll waits in its pause cannot be true: the peer has
@@ -345,19 +356,10 @@ private:
     // match; the turn is its own.
     void oneRollFromVictory() {
         host->edit([](auto& state) {
-            for (int i = 0; i < 4; ++i) state.coinStates[2 * i] = kestrabay::match::CoinState::Stored;
+            for (int i = 0; i < 4; ++i)
+                state.coinStates[2 * i] = kestrabay::match::CoinState::Stored;
             state.coinStates[8] = kestrabay::match::CoinState::Carried;
             state.player1Space = 11;
-        });
-    }
-
-    // The copy joins a raw peer that listens, so it plays player 2 and waits for the turn.
-    // Before the peer has rolled, the rules allow it nothing but chat: tag text in its chat
-    // lines cannot end them. Stands in for the rules of the match.
-    void onlyChatMayComeNext() {
-        host->session->peerLink()->setNextJudge([](std::string_view message) {
-            return message.starts_with(kestrabay::link::kTxtMsgTag) &&
-                   kestrabay::link::IsWellFormedMessage(message);
         });
     }
 
