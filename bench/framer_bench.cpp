@@ -1,11 +1,15 @@
 // How long the framer takes on 64 KiB of input, handed over in one read and one byte per read:
-// real match streams, long chat, and tag-dense input such as a hostile peer could send.
+// real match streams, long chat, and tag-dense input such as a hostile peer could send. Each
+// pattern is run twice: ending chat lines at any well-formed message, and where the match,
+// followed from the stream, allows one (as the program does).
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "link/framer.h"
+#include "link/match_follower.h"
 
 using kestrabay::link::Framer;
 using Clock = std::chrono::steady_clock;
@@ -21,11 +25,13 @@ struct Result {
     double ms = 0;
 };
 
-Result Run(const std::string& input, std::size_t readSize, int rounds) {
+Result Run(const std::string& input, std::size_t readSize, int rounds, bool follow) {
     Result result;
     const auto start = Clock::now();
     for (int round = 0; round < rounds; ++round) {
-        Framer framer;
+        using kestrabay::link::MatchFollower;
+        Framer framer(follow ? MatchFollower::JudgeFor(std::make_shared<MatchFollower>(false))
+                             : kestrabay::link::NextJudge{});
         for (std::size_t at = 0; at < input.size(); at += readSize) {
             result.frames += framer.Feed(std::string_view(input).substr(at, readSize)).size();
         }
@@ -51,17 +57,21 @@ int main() {
         {"<DA", "<DA"},
         {"noise", "x*y 12 "},
     };
-    std::printf("%-18s %10s %12s %10s %12s\n", "64 KiB of", "frames", "one read ms", "frames",
-                "bytewise ms");
-    for (const auto& [name, pattern] : patterns) {
-        std::string input;
-        while (input.size() + pattern.size() <= Framer::kCapacity) {
-            input += pattern;
+    for (bool follow : {false, true}) {
+        std::printf("%s\n", follow ? "chat ends where the match allows a message"
+                                   : "chat ends at any well-formed message");
+        std::printf("%-18s %10s %12s %10s %12s\n", "64 KiB of", "frames", "one read ms",
+                    "frames", "bytewise ms");
+        for (const auto& [name, pattern] : patterns) {
+            std::string input;
+            while (input.size() + pattern.size() <= Framer::kCapacity) {
+                input += pattern;
+            }
+            input.resize(Framer::kCapacity, ' ');
+            const Result whole = Run(input, input.size(), 20, follow);
+            const Result bytewise = Run(input, 1, 3, follow);
+            std::printf("%-18s %10zu %12.2f %10zu %12.2f\n", name, whole.frames, whole.ms,
+                        bytewise.frames, bytewise.ms);
         }
-        input.resize(Framer::kCapacity, ' ');
-        const Result whole = Run(input, input.size(), 20);
-        const Result bytewise = Run(input, 1, 3);
-        std::printf("%-18s %10zu %12.2f %10zu %12.2f\n", name, whole.frames, whole.ms,
-                    bytewise.frames, bytewise.ms);
     }
 }
