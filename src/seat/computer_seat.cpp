@@ -26,6 +26,7 @@ ComputerSeat::ComputerSeat(ComputerOptions options, QObject* parent)
         this);
     connect(player_, &ComputerPlayer::send, this, [this](const std::string& message) {
         if (seated_) {
+            follower_->Sent(message);
             toSession_->write(message);
         }
     });
@@ -34,6 +35,8 @@ ComputerSeat::ComputerSeat(ComputerOptions options, QObject* parent)
 void ComputerSeat::sitDown(bool sessionBegins) {
     reset();
     seated_ = true;
+    follower_ = std::make_shared<link::MatchFollower>(!sessionBegins);
+    toComputer_->setJudge(link::MatchFollower::JudgeFor(follower_));
     // Like a socket's, the outcome arrives after this returns.
     QTimer::singleShot(0, this, [this, sessionBegins, sitting = sittings_] {
         if (!seated_ || sitting != sittings_) {

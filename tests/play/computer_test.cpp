@@ -118,10 +118,12 @@ private slots:
         auto* computer = copy->session->computerSeat()->player();
         QCOMPARE(computer->match().LocalPlayer(), 2);
         QCOMPARE(computer->options().level, Level::Hard);
-        // The chat works as with a person; nothing goes over any network.
-        copy->board()->chatInput()->setText("Arr");
+        // The chat works as with a person; nothing goes over any network. Tag text typed into
+        // a line stays words for the computer as well: it neither loses nor starts again.
+        copy->board()->chatInput()->setText("Arr, <LOSER!> be ye<REMATCH>");
         QTest::keyClick(copy->board()->chatInput(), Qt::Key_Return);
-        QVERIFY(copy->board()->transcript()->toPlainText().startsWith("<Player1> Arr"));
+        QVERIFY(copy->board()->transcript()->toPlainText().startsWith(
+            "<Player1> Arr, <LOSER!> be ye<REMATCH>"));
         QVERIFY(!copy->session->peerLink()->isConnected());
         // The computer greets in its first turn, in its own seat.
         std::mt19937 dice(5);
