@@ -6,18 +6,6 @@
 #include "match/outcomes.h"
 
 namespace kestrabay::link {
-namespace {
-
-void Take(match::MatchState& state, const match::Snapshot& snapshot) {
-    state.player1Space = snapshot.player1Space;
-    state.player2Space = snapshot.player2Space;
-    state.pirateSpace = snapshot.pirateSpace;
-    state.currentPlayer = snapshot.currentPlayer;
-    state.coinStates = snapshot.coinStates;
-    state.blockedIn = false;
-}
-
-}  // namespace
 
 MatchFollower::MatchFollower(bool host) : host_(host), local_(match::Match::ConnectionSeat(host)) {}
 
@@ -104,7 +92,7 @@ void MatchFollower::Received(std::string_view message) {
         case MessageKind::Data:
             if (const std::optional<match::Snapshot> snapshot = ParseData(message)) {
                 (void)check_.OnData(state_, local_, match::PositionOf(*snapshot));
-                Take(state_, *snapshot);
+                state_ = match::StateOf(match::PositionOf(*snapshot));
             }
             break;
         case MessageKind::TxtMsg:
@@ -134,7 +122,7 @@ void MatchFollower::Sent(std::string_view message) {
         case MessageKind::Data:
             localRolled_ = false;
             if (const std::optional<match::Snapshot> snapshot = ParseData(message)) {
-                Take(state_, *snapshot);
+                state_ = match::StateOf(match::PositionOf(*snapshot));
             }
             break;
         case MessageKind::TxtMsg:

@@ -87,36 +87,30 @@ void AddPirateMove(OutcomeList& list, const Position& before, SpaceId from, Spac
     SettleRaid(outcome);
 }
 
-// The fields a state message carries, from whatever holds them.
-template <typename Holder>
-Position PositionFrom(const Holder& holder) {
-    Position position;
-    position.player1Space = holder.player1Space;
-    position.player2Space = holder.player2Space;
-    position.pirateSpace = holder.pirateSpace;
-    position.currentPlayer = holder.currentPlayer;
-    position.coinStates = holder.coinStates;
-    return position;
+// The fields a state message carries, from whatever holds them to whatever takes them.
+template <typename To, typename From>
+To Carried(const From& from) {
+    To to;
+    to.player1Space = from.player1Space;
+    to.player2Space = from.player2Space;
+    to.pirateSpace = from.pirateSpace;
+    to.currentPlayer = from.currentPlayer;
+    to.coinStates = from.coinStates;
+    return to;
 }
 
 }  // namespace
 
 Position PositionOf(const MatchState& state) {
-    return PositionFrom(state);
+    return Carried<Position>(state);
 }
 
 Position PositionOf(const Snapshot& snapshot) {
-    return PositionFrom(snapshot);
+    return Carried<Position>(snapshot);
 }
 
 MatchState StateOf(const Position& position) {
-    MatchState state;
-    state.player1Space = position.player1Space;
-    state.player2Space = position.player2Space;
-    state.pirateSpace = position.pirateSpace;
-    state.currentPlayer = position.currentPlayer;
-    state.coinStates = position.coinStates;
-    return state;
+    return Carried<MatchState>(position);
 }
 
 SpaceId ShipSpace(const Position& position, int player) {

@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <memory>
@@ -20,11 +21,23 @@ using kestrabay::link::PeerLink;
 
 namespace {
 
-bool Ip(const QStringList& arguments) {
+bool Ip(const QStringList& arguments, QByteArray* output = nullptr) {
     QProcess ip;
     ip.start(QStringLiteral("ip"), arguments);
-    return ip.waitForFinished(10000) && ip.exitStatus() == QProcess::NormalExit &&
-           ip.exitCode() == 0;
+    const bool ok = ip.waitForFinished(10000) && ip.exitStatus() == QProcess::NormalExit &&
+                    ip.exitCode() == 0;
+    if (output) {
+        *output = ip.readAllStandardOutput();
+    }
+    return ok;
+}
+
+// Whether this thread's network is the namespace whose handle is at `path`.
+bool In(const QByteArray& path) {
+    struct stat mine {};
+    struct stat wanted {};
+    return stat("/proc/thread-self/ns/net", &mine) == 0 && stat(path.constData(), &wanted) == 0 &&
+           mine.st_dev == wanted.st_dev && mine.st_ino == wanted.st_ino;
 }
 
 // Enters the namespace whose handle is at `path` on this thread.
@@ -86,13 +99,23 @@ private slots:
         QString error;
         const bool listening = host.listen(0, &error);
         const quint16 port = host.listenPort();
-        QVERIFY(Enter("/var/run/netns/" + joinNs.toUtf8()));
-        // 10.201.0.1 exists only on the veth pair between the two namespaces made above.
-        joiner.connectTo(QStringLiteral("10.201.0.1"), port);
+        const QByteArray joinPath = "/var/run/netns/" + joinNs.toUtf8();
+        QVERIFY(Enter(joinPath));
+        // 10.201.0.1 exists only on the veth pair between the two namespaces made above. The
+        // connection is made only from inside the joiner's namespace, whose one route is that
+        // pair: nothing can leave this machine.
+        QByteArray routes;
+        const bool confined = In(joinPath) && Ip({"-n", joinNs, "route", "show"}, &routes) &&
+                              routes.trimmed().startsWith("10.201.0.0/24 dev kbvb") &&
+                              routes.trimmed().count('\n') == 0;
+        if (confined) {
+            joiner.connectTo(QStringLiteral("10.201.0.1"), port);
+        }
         const bool connected = QTest::qWaitFor(
             [&] { return hostConnected.count() == 1 && joinerConnected.count() == 1; }, 5000);
         QVERIFY(setns(home, CLONE_NEWNET) == 0);
         close(home);
+        QVERIFY2(confined, routes.constData());
         QVERIFY2(listening, qPrintable(error));
         QVERIFY(connected);
 

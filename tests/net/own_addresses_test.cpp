@@ -46,10 +46,10 @@ private slots:
         QTest::newRow("IPv4 link-local (no DHCP answer) left out")
             << QList{Iface("eth0", {"169.254.12.7"})} << QString() << QStringList{};
         QTest::newRow("interface that is down")
-            << QList{Iface("eth0", {"10.0.0.5"}, false), Iface("eth1", {"10.0.1.5"})} << QString()
-            << QStringList{"10.0.1.5"};
+            << QList{Iface("eth0", {"198.51.100.5"}, false), Iface("eth1", {"198.51.100.6"})}
+            << QString() << QStringList{"198.51.100.6"};
         QTest::newRow("loopback flag wins over the address")
-            << QList{Iface("lo", {"10.9.9.9"}, true, true)} << QString() << QStringList{};
+            << QList{Iface("lo", {"198.51.100.9"}, true, true)} << QString() << QStringList{};
         QTest::newRow("same address on two interfaces once")
             << QList{Iface("br0", {"192.0.2.5"}), Iface("eth0", {"192.0.2.5"})} << QString()
             << QStringList{"192.0.2.5"};

@@ -30,7 +30,9 @@ quint16 ClosedPort() {
     return server.serverPort();
 }
 
-// A machine with a LAN address of each kind beside loopback and a link-local one.
+// A machine with a LAN address of each kind beside loopback and a link-local one. The panel
+// only shows and copies them: nothing connects to them (finding on the LAN is off, and the
+// router is asked on loopback).
 QList<InterfaceInfo> Machine() {
     return {{"lo", true, true, {QHostAddress("127.0.0.1"), QHostAddress("::1")}},
             {"eth0",

@@ -264,16 +264,16 @@ void ConnectionWindowTest::typingIsNotUndoneByRepaints() {
 
     // Each key repaints the box; were that taken for the window being uncovered, every key
     // would replace the one before.
-    for (const QChar c : QStringLiteral("10.0.0.7")) {
+    for (const QChar c : QStringLiteral("192.0.2.7")) {
         QTest::keyClick(address, c.toLatin1());
         QTest::qWait(5);
     }
-    QCOMPARE(address->text(), QStringLiteral("10.0.0.7"));
+    QCOMPARE(address->text(), QStringLiteral("192.0.2.7"));
     QVERIFY(!address->hasSelectedText());
 
     // The window itself painted again (uncovered): the whole address is selected.
     window.repaint();
-    QCOMPARE(address->selectedText(), QStringLiteral("10.0.0.7"));
+    QCOMPARE(address->selectedText(), QStringLiteral("192.0.2.7"));
 }
 
 QTEST_MAIN(ConnectionWindowTest)

@@ -65,15 +65,15 @@ private slots:
     // The newest first, each once, no more than the few offered.
     void recentAddressesMoveToTheFrontAndAreCapped() {
         for (int i = 0; i < kRecentCount + 3; ++i) {
-            RememberConnect(*settings_, QStringLiteral("10.0.0.%1").arg(i), "1981");
+            RememberConnect(*settings_, QStringLiteral("192.0.2.%1").arg(i), "1981");
         }
-        RememberConnect(*settings_, "10.0.0.5", "2000");
+        RememberConnect(*settings_, "192.0.2.5", "2000");
         const Remembered r = ReadRemembered(*settings_);
         QCOMPARE(r.recent.size(), kRecentCount);
-        QCOMPARE(r.recent.first(), QStringLiteral("10.0.0.5"));
-        QCOMPARE(r.recent.count("10.0.0.5"), 1);
-        QCOMPARE(r.recent[1], QStringLiteral("10.0.0.%1").arg(kRecentCount + 2));
-        QCOMPARE(r.address, QStringLiteral("10.0.0.5"));
+        QCOMPARE(r.recent.first(), QStringLiteral("192.0.2.5"));
+        QCOMPARE(r.recent.count("192.0.2.5"), 1);
+        QCOMPARE(r.recent[1], QStringLiteral("192.0.2.%1").arg(kRecentCount + 2));
+        QCOMPARE(r.address, QStringLiteral("192.0.2.5"));
         QCOMPARE(r.port, QStringLiteral("2000"));
 
         // Another run reads the file again.
