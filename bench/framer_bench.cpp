@@ -1,7 +1,7 @@
 // How long the framer takes on 64 KiB of input, handed over in one read and one byte per read:
 // real match streams, long chat, and tag-dense input such as a hostile peer could send. Each
-// pattern is run twice: ending chat lines at any well-formed message, and where the match,
-// followed from the stream, allows one (as the program does).
+// pattern is run twice: ending chat lines at any well-formed message, and where a copy's table,
+// fed every frame as it is cut, allows one (as the program does).
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "link/framer.h"
-#include "link/match_follower.h"
+#include "table/table.h"
 
 using kestrabay::link::Framer;
 using Clock = std::chrono::steady_clock;
@@ -29,11 +29,23 @@ Result Run(const std::string& input, std::size_t readSize, int rounds, bool foll
     Result result;
     const auto start = Clock::now();
     for (int round = 0; round < rounds; ++round) {
-        using kestrabay::link::MatchFollower;
-        Framer framer(follow ? MatchFollower::JudgeFor(std::make_shared<MatchFollower>(false))
+        kestrabay::table::Table table(false);
+        Framer framer(follow ? kestrabay::link::NextJudge(
+                                   [&table](std::string_view m) { return table.MayComeNext(m); })
                              : kestrabay::link::NextJudge{});
         for (std::size_t at = 0; at < input.size(); at += readSize) {
-            result.frames += framer.Feed(std::string_view(input).substr(at, readSize)).size();
+            framer.Append(std::string_view(input).substr(at, readSize));
+            while (std::optional<kestrabay::link::Frame> frame = framer.Next()) {
+                ++result.frames;
+                if (!follow) {
+                    continue;
+                }
+                if (frame->kind == kestrabay::link::FrameKind::ChatMore) {
+                    (void)table.ContinueChat(frame->bytes);
+                } else {
+                    (void)table.Receive(frame->bytes);
+                }
+            }
         }
     }
     result.ms = Milliseconds(start) / rounds;

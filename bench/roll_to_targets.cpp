@@ -48,8 +48,7 @@ int main(int argc, char** argv) {
                               return QMessageBox::Ok;
                           });
         const int raw = 1 + i % 3;  // faces 1..3 of the raw draw are ship moves
-        auto* controller = new BoardController(&board, {15, [raw] { return raw; }});
-        controller->setLocalPlayer(1);
+        new BoardController(&board, {15, [raw] { return raw; }});  // hosts its own match
         board.show();
         if (!QTest::qWaitForWindowExposed(&board) || !Spin([&] { return board.dieEnabled(); }, 2000)) {
             std::fprintf(stderr, "the die never came to this copy\n");

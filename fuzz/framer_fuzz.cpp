@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the framer, split three ways, and every message it cuts to the
-// parsers, the rules check and the state application. The first input byte picks the random
-// split points, what may end a chat line and the receiving seat; the rest is the stream.
+// parsers and to a copy's table (the rules check and the state application), frame by frame as
+// the program does. The first input byte picks the random split points, what may end a chat
+// line and the receiving seat; the rest is the stream.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -12,12 +13,12 @@
 #include <vector>
 
 #include "link/framer.h"
-#include "link/match_follower.h"
 #include "link/messages.h"
 #include "match/match.h"
 #include "match/match_state.h"
 #include "match/outcomes.h"
 #include "match/peer_check.h"
+#include "table/table.h"
 
 using namespace kestrabay;
 
@@ -40,37 +41,53 @@ bool Picky(std::string_view message) {
 }
 
 // How a chat line may end: at any well-formed message, at those the picky judge lets through, or
-// where the rules of the match, followed from the stream itself, allow a message (as either seat).
+// where a copy's table, fed every frame as it is cut, allows a message (as either seat).
 enum class Ending { WellFormed, Picky, RulesAsHost, RulesAsJoiner };
 
-link::NextJudge JudgeFor(Ending ending) {
-    switch (ending) {
-        case Ending::WellFormed:
-            return {};
-        case Ending::Picky:
-            return Picky;
-        case Ending::RulesAsHost:
-        case Ending::RulesAsJoiner:
-            return link::MatchFollower::JudgeFor(
-                std::make_shared<link::MatchFollower>(ending == Ending::RulesAsHost));
+// What a table holds is always a state the board can draw.
+void RequireSane(const table::Table& table) {
+    const match::MatchState& state = table.Match().State();
+    Require(match::IsSpace(state.player1Space) && match::IsSpace(state.player2Space));
+    Require(match::IsWater(state.pirateSpace));
+    Require(state.currentPlayer == 1 || state.currentPlayer == 2);
+    Require(table.LocalPlayer() == 1 || table.LocalPlayer() == 2);
+    for (match::CoinState coin : state.coinStates) {
+        Require(coin == match::CoinState::OnIsland || coin == match::CoinState::Carried ||
+                coin == match::CoinState::Stored);
     }
-    return {};
 }
 
 std::vector<std::string> Cut(std::string_view stream, const std::vector<std::size_t>& reads,
                              Ending ending) {
-    link::Framer framer(JudgeFor(ending));
+    std::optional<table::Table> table;
+    link::NextJudge judge;
+    if (ending == Ending::Picky) {
+        judge = Picky;
+    } else if (ending != Ending::WellFormed) {
+        table.emplace(ending == Ending::RulesAsHost);
+        judge = [&table](std::string_view message) { return table->MayComeNext(message); };
+    }
+    link::Framer framer(judge);
     std::vector<link::Frame> frames;
     std::size_t at = 0;
     for (std::size_t size : reads) {
-        for (link::Frame& frame : framer.Feed(stream.substr(at, size))) {
-            Require(frame.kind != link::FrameKind::Message ||
-                    link::Recognise(frame.bytes) != link::MessageKind::Unknown);
-            Require(frame.kind != link::FrameKind::ChatLine ||
-                    frame.bytes.starts_with(link::kTxtMsgTag));
-            Require(frame.kind != link::FrameKind::ChatMore ||
+        framer.Append(stream.substr(at, size));
+        while (std::optional<link::Frame> frame = framer.Next()) {
+            Require(frame->kind != link::FrameKind::Message ||
+                    link::Recognise(frame->bytes) != link::MessageKind::Unknown);
+            Require(frame->kind != link::FrameKind::ChatLine ||
+                    frame->bytes.starts_with(link::kTxtMsgTag));
+            Require(frame->kind != link::FrameKind::ChatMore ||
                     (!frames.empty() && frames.back().kind != link::FrameKind::Message));
-            frames.push_back(std::move(frame));
+            if (table) {
+                const table::Output out = frame->kind == link::FrameKind::ChatMore
+                                              ? table->ContinueChat(frame->bytes)
+                                              : table->Receive(frame->bytes);
+                // Receiving alone never makes this copy send.
+                Require(out.send.empty());
+                RequireSane(*table);
+            }
+            frames.push_back(std::move(*frame));
         }
         at += size;
         Require(framer.HeldBytes() < 1024);
@@ -110,46 +127,6 @@ void Parse(const std::string& message) {
     }
 }
 
-// A copy in either seat receives the messages one after another, each judged against the rules
-// before it is applied, as the board does. A refused defeat notice is not applied.
-void Judge(const std::vector<std::string>& messages, int local) {
-    match::Match copy;
-    copy.SetLocalPlayer(local);
-    match::PeerCheck check;
-    for (const std::string& message : messages) {
-        const match::MatchState before = copy.State();
-        switch (link::Recognise(message)) {
-            case link::MessageKind::Blocked:
-                (void)check.OnBlocked(before, local);
-                (void)copy.ApplyBlocked();
-                break;
-            case link::MessageKind::Loser: {
-                const match::PeerVerdict verdict = check.OnLoser(before, local);
-                Require(verdict.act || verdict.fault);
-                if (verdict.act) {
-                    (void)copy.Lose();
-                }
-                break;
-            }
-            case link::MessageKind::Dice:
-                if (const auto face = link::ParseDice(message)) {
-                    (void)check.OnDice(before, local, copy.Rolling() || copy.Offering(), *face);
-                    (void)copy.ApplyDice(*face);
-                }
-                break;
-            case link::MessageKind::Data:
-                if (const auto snapshot = link::ParseData(message)) {
-                    (void)check.OnData(before, local, match::PositionOf(*snapshot));
-                    (void)copy.ApplyState(*snapshot);
-                }
-                break;
-            default:
-                break;
-        }
-        Require(check.PendingFace() >= 0 && check.PendingFace() <= 4);
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -175,6 +152,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& message : whole) {
         Parse(message);
     }
-    Judge(whole, 1 + (seed >> 2 & 1));
     return 0;
 }

@@ -10,11 +10,6 @@ namespace kestrabay::link {
 
 namespace {
 
-// In the order the bits of Shape's candidates_ follow; the last one is the chat line.
-constexpr std::array<std::string_view, 6> kTags{kDataTag,  kDiceTag,    kBlockedTag,
-                                                kLoserTag, kRematchTag, kTxtMsgTag};
-constexpr int kData = 0;
-constexpr int kDice = 1;
 constexpr int kDataStars = 16;
 constexpr std::size_t kMaxNumberBytes = 5;
 // After "<TXTMSG>": the asterisk and "<Player", then the digit and "> ".
@@ -47,14 +42,17 @@ std::size_t UnfinishedCharacter(std::string_view text) {
 
 Framer::Shape::Verdict Framer::Shape::Step(char c) {
     const std::size_t at = length_++;
-    if (tag_ == kUnknown) {
+    if (kind_ == MessageKind::Unknown) {
         unsigned still = 0;
-        for (std::size_t i = 0; i < kTags.size(); ++i) {
+        bool bare = false;
+        for (std::size_t i = 0; i < std::size(kTagTable); ++i) {
             const unsigned bit = 1U << i;
-            if ((candidates_ & bit) && at < kTags[i].size() && kTags[i][at] == c) {
+            const std::string_view tag = kTagTable[i].tag;
+            if ((candidates_ & bit) && at < tag.size() && tag[at] == c) {
                 still |= bit;
-                if (kTags[i].size() == at + 1) {
-                    tag_ = static_cast<int>(i);
+                if (tag.size() == at + 1) {
+                    kind_ = kTagTable[i].kind;
+                    bare = kTagTable[i].bare;
                 }
             }
         }
@@ -62,20 +60,17 @@ Framer::Shape::Verdict Framer::Shape::Step(char c) {
         if (still == 0) {
             return Verdict::Impossible;
         }
-        if (tag_ == kUnknown || tag_ == kData || tag_ == kDice || tag_ == kChat) {
-            return Verdict::NeedMore;
-        }
-        return Verdict::Complete;  // a bare tag
+        return bare ? Verdict::Complete : Verdict::NeedMore;
     }
 
     const std::size_t k = afterTag_++;
-    if (tag_ == kDice) {
+    if (kind_ == MessageKind::Dice) {
         if (k == 0) {
             return c == '*' ? Verdict::NeedMore : Verdict::Impossible;
         }
         return IsDigit(c) ? Verdict::Complete : Verdict::Impossible;
     }
-    if (tag_ == kChat) {
+    if (kind_ == MessageKind::TxtMsg) {
         if (k < kChatOpening.size()) {
             return c == kChatOpening[k] ? Verdict::NeedMore : Verdict::Impossible;
         }
@@ -112,7 +107,8 @@ Framer::Framer(NextJudge isLegalNext) {
 }
 
 void Framer::SetJudge(NextJudge isLegalNext) {
-    judge_ = isLegalNext ? std::move(isLegalNext) : NextJudge(IsWellFormedMessage);
+    judge_ = isLegalNext ? std::move(isLegalNext)
+                         : NextJudge([](std::string_view m) { return IsWellFormedMessage(m); });
 }
 
 std::size_t Framer::Find(char c, std::size_t from, std::size_t to) const {
@@ -121,16 +117,44 @@ std::size_t Framer::Find(char c, std::size_t from, std::size_t to) const {
 }
 
 std::vector<Frame> Framer::Feed(std::string_view bytes) {
-    buffer_.append(bytes);
+    Append(bytes);
     std::vector<Frame> out;
-    for (;;) {
+    while (std::optional<Frame> frame = Next()) {
+        out.push_back(std::move(*frame));
+    }
+    return out;
+}
+
+void Framer::Append(std::string_view bytes) {
+    buffer_.append(bytes);
+}
+
+std::optional<Frame> Framer::Next() {
+    // One frame at a time, so that the judge is asked about the next one only once the reader
+    // has applied this one.
+    while (ready_.empty()) {
+        std::vector<Frame> out;
         const bool goOn = mode_ == Mode::Between ? StepBetween(out) : StepChat(out);
+        for (Frame& frame : out) {
+            ready_.push_back(std::move(frame));
+        }
         if (!goOn) {
             break;
         }
     }
-    // Drop what is handed on or skipped; keep what may still take part in a message.
-    std::size_t keepFrom = End();
+    Trim();
+    if (ready_.empty()) {
+        return std::nullopt;
+    }
+    Frame frame = std::move(ready_.front());
+    ready_.pop_front();
+    return frame;
+}
+
+void Framer::Trim() {
+    // Drop what is handed on or skipped; keep what may still take part in a message, and what
+    // has not been looked at yet.
+    std::size_t keepFrom = std::min(scan_, End());
     if (mode_ == Mode::Chat) {
         keepFrom = delivered_;
     } else if (matching_) {
@@ -138,7 +162,6 @@ std::vector<Frame> Framer::Feed(std::string_view bytes) {
     }
     buffer_.erase(0, keepFrom - base_);
     base_ = keepFrom;
-    return out;
 }
 
 // Returns false when the bytes run out.
@@ -172,7 +195,6 @@ bool Framer::StepBetween(std::vector<Frame>& out) {
             openingNext_ = next_;
             candidate_ = false;
             scan_ = start_ + 1;
-            judge_.Cut(kTxtMsgTag);
             return true;
         }
         if (verdict == Shape::Verdict::Complete) {
@@ -239,7 +261,6 @@ bool Framer::StepChat(std::vector<Frame>& out) {
 
 void Framer::Emit(std::size_t from, std::size_t to, std::vector<Frame>& out) {
     out.push_back({FrameKind::Message, buffer_.substr(from - base_, to - from)});
-    judge_.Cut(out.back().bytes);
 }
 
 void Framer::Deliver(std::size_t upTo, bool lineEnds, std::vector<Frame>& out) {

@@ -3,44 +3,24 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
+#include <optional>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "link/messages.h"
 
 namespace kestrabay::link {
 
 // Whether a complete message, as the framer cut it, may come next from the peer. A "<DATA>" is
 // handed over up to and including its sixteenth asterisk (the sender's time is not part of it),
-// a "<TXTMSG>" as its opening "<TXTMSG>*<PlayerN> " only. A judge that follows the match is also
-// told every message the framer cuts, in stream order, before it is asked about a later one: the
-// whole message, or for a chat line its opening.
-class NextJudge {
-public:
-    using Test = std::function<bool(std::string_view message)>;
-    using Observe = std::function<void(std::string_view message)>;
-
-    NextJudge() = default;
-    // A judge that looks at the message alone.
-    template <typename F>
-    requires std::is_invocable_r_v<bool, F&, std::string_view> NextJudge(F test)
-        : test_(std::move(test)) {}
-    NextJudge(Test test, Observe cut) : test_(std::move(test)), cut_(std::move(cut)) {}
-
-    explicit operator bool() const { return static_cast<bool>(test_); }
-    bool operator()(std::string_view message) const { return test_(message); }
-    void Cut(std::string_view message) const {
-        if (cut_) {
-            cut_(message);
-        }
-    }
-
-private:
-    Test test_;
-    Observe cut_;
-};
+// a "<TXTMSG>" as its opening "<TXTMSG>*<PlayerN> " only. The framer asks only while it holds
+// no frame back: whoever pulls the frames one by one (Next) and applies each before pulling the
+// next is asked with every earlier message already applied.
+using NextJudge = std::function<bool(std::string_view message)>;
 
 enum class FrameKind {
     Message,   // a whole message other than a chat line
@@ -85,6 +65,11 @@ public:
     // One socket read. Returns what it completes, in order.
     std::vector<Frame> Feed(std::string_view bytes);
 
+    // The same in two steps, for a reader that acts on each frame before the next is cut: the
+    // bytes of a read, then the frames one at a time until there is none.
+    void Append(std::string_view bytes);
+    std::optional<Frame> Next();
+
     // Bytes kept back for the next read.
     std::size_t HeldBytes() const { return buffer_.size(); }
 
@@ -94,14 +79,12 @@ public:
         enum class Verdict { NeedMore, Complete, Impossible };
         Verdict Step(char c);
         // The tag has been read and it is "<TXTMSG>".
-        bool IsChat() const { return tag_ == kChat; }
+        bool IsChat() const { return kind_ == MessageKind::TxtMsg; }
 
     private:
-        static constexpr int kUnknown = -1;
-        static constexpr int kChat = 5;
         std::size_t length_ = 0;
-        unsigned candidates_ = 0x3F;  // tags still possible, one bit each
-        int tag_ = kUnknown;
+        unsigned candidates_ = (1U << std::size(kTagTable)) - 1;  // kTagTable rows still possible
+        MessageKind kind_ = MessageKind::Unknown;
         std::size_t afterTag_ = 0;  // bytes read since the tag
         int stars_ = 0;             // "<DATA>": asterisks read
         std::size_t field_ = 0;     // "<DATA>": bytes of the current field
@@ -115,11 +98,13 @@ private:
     void Deliver(std::size_t upTo, bool lineEnds, std::vector<Frame>& out);
     void Emit(std::size_t from, std::size_t to, std::vector<Frame>& out);
     void EndChat(std::size_t at, std::vector<Frame>& out);
+    void Trim();
     char At(std::size_t offset) const { return buffer_[offset - base_]; }
     std::size_t End() const { return base_ + buffer_.size(); }
     std::size_t Find(char c, std::size_t from, std::size_t to) const;
 
     NextJudge judge_;
+    std::deque<Frame> ready_;  // cut, not yet pulled
     // Offsets below count bytes from the start of the stream; buffer_ holds those from base_ on.
     std::string buffer_;
     std::size_t base_ = 0;

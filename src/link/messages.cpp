@@ -117,13 +117,16 @@ std::string BuildDice(int dieValue) {
     return out;
 }
 
-std::string BuildOutgoing(const match::Outgoing& out, std::string_view status,
-                          std::string_view timeOfDay) {
+std::string TurnLine(int player) {
+    return "It's player " + std::to_string(player) + "'s turn.  Roll the dice.";
+}
+
+std::string BuildOutgoing(const match::Outgoing& out, std::string_view timeOfDay) {
     switch (out.kind) {
         case match::Outgoing::Kind::Dice:
             return BuildDice(out.face);
         case match::Outgoing::Kind::State:
-            return BuildData(out.state, status, timeOfDay);
+            return BuildData(out.state, TurnLine(out.state.currentPlayer), timeOfDay);
         case match::Outgoing::Kind::Blocked:
             return std::string(kBlockedMessage);
         case match::Outgoing::Kind::Loser:
@@ -151,17 +154,41 @@ MessageKind Recognise(std::string_view chunk) {
     if (chunk == kRematchTag) {
         return MessageKind::RematchExact;
     }
-    static constexpr std::pair<std::string_view, MessageKind> kOrder[] = {
-        {kRematchTag, MessageKind::Rematch}, {kBlockedTag, MessageKind::Blocked},
-        {kLoserTag, MessageKind::Loser},     {kDiceTag, MessageKind::Dice},
-        {kDataTag, MessageKind::Data},       {kTxtMsgTag, MessageKind::TxtMsg},
-    };
-    for (const auto& [tag, kind] : kOrder) {
-        if (chunk.starts_with(tag)) {
-            return kind;
+    for (const TagEntry& entry : kTagTable) {
+        if (chunk.starts_with(entry.tag)) {
+            return entry.kind;
         }
     }
     return MessageKind::Unknown;
+}
+
+Message Decode(std::string_view message) {
+    Message decoded;
+    decoded.kind = Recognise(message);
+    decoded.wellFormed = IsWellFormedMessage(message);
+    switch (decoded.kind) {
+        case MessageKind::Dice:
+            if (std::optional<std::string> face = ParseDice(message)) {
+                decoded.faceText = std::move(*face);
+                if (decoded.faceText.size() == 1 && decoded.faceText[0] >= '0' &&
+                    decoded.faceText[0] <= '9') {
+                    decoded.face = decoded.faceText[0] - '0';
+                }
+            }
+            break;
+        case MessageKind::Data:
+            decoded.state = ParseData(message);
+            break;
+        case MessageKind::TxtMsg:
+            if (std::optional<std::string> line = ChatText(message)) {
+                decoded.chatLine = std::move(*line);
+                decoded.hasChatLine = true;
+            }
+            break;
+        default:
+            break;
+    }
+    return decoded;
 }
 
 std::vector<std::string_view> SplitFields(std::string_view text) {

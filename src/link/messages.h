@@ -30,16 +30,45 @@ std::string BuildData(const match::MatchState& state, std::string_view status,
                       std::string_view timeOfDay);
 std::string BuildDice(int dieValue);
 std::string BuildTxtMsg(std::string_view chatLine);
-// The text of a message the match asks to send; `status` is the status line a state carries.
-std::string BuildOutgoing(const match::Outgoing& out, std::string_view status,
-                          std::string_view timeOfDay);
+// The status line a state carries, always in English: "It's player 2's turn.  Roll the dice."
+std::string TurnLine(int player);
+// The text of a message the match asks to send; a state carries the turn line of the player it
+// hands the die to.
+std::string BuildOutgoing(const match::Outgoing& out, std::string_view timeOfDay);
 // "<Player1> " or "<Player2> " followed by the typed words.
 std::string ChatLine(int localPlayer, std::string_view typed);
 
 enum class MessageKind { RematchExact, Rematch, Blocked, Loser, Dice, Data, TxtMsg, Unknown };
 
+// The six tags in the order a chunk is tested against them: the first that opens it decides.
+// The framer's recogniser walks the same table.
+struct TagEntry {
+    std::string_view tag;
+    MessageKind kind;
+    bool bare;  // the message is the tag alone
+};
+inline constexpr TagEntry kTagTable[] = {
+    {kRematchTag, MessageKind::Rematch, true}, {kBlockedTag, MessageKind::Blocked, true},
+    {kLoserTag, MessageKind::Loser, true},     {kDiceTag, MessageKind::Dice, false},
+    {kDataTag, MessageKind::Data, false},      {kTxtMsgTag, MessageKind::TxtMsg, false},
+};
+
 // Tells a received chunk's message by its tag; the first match in this order wins.
 MessageKind Recognise(std::string_view chunk);
+
+// One received message as a value: its kind, decided here and nowhere else, and its fields.
+struct Message {
+    MessageKind kind = MessageKind::Unknown;
+    // Whether it has the shape a fair peer sends (see IsWellFormedMessage).
+    bool wellFormed = false;
+    int face = 0;                   // Dice: the face when it is one digit, else 0
+    std::string faceText;           // Dice: piece 1 as received
+    std::optional<match::Snapshot> state;  // Data: when fields 1 to 15 parse
+    std::string chatLine;           // TxtMsg: the whole line after the tag's asterisk, cut
+    bool hasChatLine = false;       // TxtMsg: the asterisk is there
+};
+
+Message Decode(std::string_view message);
 
 // The pieces between the asterisks, empty ones included. The views point into `text`.
 std::vector<std::string_view> SplitFields(std::string_view text);

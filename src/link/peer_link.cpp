@@ -117,7 +117,7 @@ void PeerLink::adopt(QTcpSocket* socket) {
 
 void PeerLink::onPeerClosed() {
     // What the peer sent before it went is handled first.
-    if (!queue_.empty() || (socket_ && socket_->bytesAvailable() > 0)) {
+    if (delivering_ || (socket_ && socket_->bytesAvailable() > 0)) {
         closePending_ = true;
         sliceTimer_.start();
         return;
@@ -186,14 +186,13 @@ void PeerLink::setNextJudge(NextJudge judge) {
 
 void PeerLink::onReadyRead() {
     // One slice at a time: the next is read once the frames of this one are handed on.
-    if (!socket_ || !queue_.empty() || socket_->bytesAvailable() <= 0) {
+    if (!socket_ || delivering_ || socket_->bytesAvailable() <= 0) {
         return;
     }
     const QByteArray bytes = socket_->read(kReadSlice);
     heardFromPeer_ = heardFromPeer_ || !bytes.isEmpty();
-    for (Frame& frame : framer_.Feed(std::string_view(bytes.constData(), bytes.size()))) {
-        queue_.push_back(std::move(frame));
-    }
+    framer_.Append(std::string_view(bytes.constData(), bytes.size()));
+    delivering_ = true;
     deliverSlice();
 }
 
@@ -203,13 +202,19 @@ void PeerLink::deliverSlice() {
     QPointer<QTcpSocket> socket = socket_;
     QElapsedTimer clock;
     clock.start();
-    while (!queue_.empty()) {
+    while (delivering_) {
         if (clock.elapsed() >= sliceMs_) {
             sliceTimer_.start();
             return;
         }
-        const Frame frame = std::move(queue_.front());
-        queue_.pop_front();
+        // Cut one frame at a time: whoever handles it has applied it before the next is cut,
+        // so the judge of where a chat line ends always sees the match as it stands.
+        std::optional<Frame> next = framer_.Next();
+        if (!next) {
+            delivering_ = false;
+            break;
+        }
+        const Frame frame = std::move(*next);
         qCDebug(lcLink).noquote() << (frame.kind == FrameKind::ChatMore ? "received more"
                                                                         : "received")
                                   << QString::fromUtf8(frame.bytes.data(),
@@ -245,7 +250,7 @@ void PeerLink::reset() {
     hosting_ = false;
     heardFromPeer_ = false;
     closePending_ = false;
-    queue_.clear();
+    delivering_ = false;
     sliceTimer_.stop();
     framer_ = Framer{nextJudge_};
     if (server_) {

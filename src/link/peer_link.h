@@ -9,7 +9,6 @@
 #include <QString>
 #include <QTimer>
 
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -92,7 +91,7 @@ private:
     Framer framer_;
     KeepAlive keepAlive_;
     int sliceMs_ = 8;
-    std::deque<Frame> queue_;  // cut from the stream, not yet handed on
+    bool delivering_ = false;  // the framer may still hold frames of the last read
     QTimer sliceTimer_;
     bool hosting_ = false;  // the connection came in on a listening port
     quint16 listenPort_ = 0;

@@ -137,9 +137,9 @@ Effects Match::ApplyState(const Snapshot& snapshot) {
     state_.pirateSpace = snapshot.pirateSpace;
     state_.currentPlayer = snapshot.currentPlayer;
     state_.coinStates = snapshot.coinStates;
-    // The sender settles every raid before it sends; one left over is its fault to report,
-    // not this copy's to repair.
-    effects.raidUnsettled = RaidUnsettled(state_);
+    // The sender settles every raid before it sends; the receiver makes the same test, player 1
+    // first, so that one left over still robs (and is the sender's fault to report).
+    effects.robbed = SettleRaidAfterMove(state_);
     SetStatus(effects, Status::FromPeer{snapshot.status});
     hasDie_ = true;
     effects.dieChanged = true;

@@ -3,6 +3,7 @@
 // and paces. Plain C++: the windows render a const Match& and the link carries its messages.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -82,7 +83,7 @@ struct Effects {
     std::optional<RefusedMove> refused;  // the box that tells the player off
     bool victory = false;                // this copy stored its fifth coin
     bool defeat = false;                 // the peer did
-    bool raidUnsettled = false;          // a received state left a raid unsettled: reported as is
+    std::array<int, 2> robbed{};         // a received state's raid settled here, [player - 1]
 };
 
 // Who sits where in a rematch.
@@ -128,7 +129,7 @@ public:
     // A click on a space; anything not offered is ignored.
     Effects ClickSpace(SpaceId space);
 
-    // What the peer sends.
+    // What the peer sends. A raid the sender left open is settled as the state is taken.
     Effects ApplyState(const Snapshot& snapshot);
     Effects ApplyBlocked();
     Effects ApplyDice(const std::string& face);

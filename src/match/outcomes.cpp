@@ -1,5 +1,6 @@
 #include "match/outcomes.h"
 
+#include "match/raids.h"
 #include "match/roll.h"
 #include "match/targets.h"
 
@@ -21,20 +22,12 @@ Outcome& AddOutcome(OutcomeList& list, OutcomeKind kind, const Position& before,
     return outcome;
 }
 
-// Carried coins of a ship on the pirate's space go back to their islands; stored ones stay.
 void SettleRaid(Outcome& outcome) {
     Position& after = outcome.after;
-    for (int player = 1; player <= 2; ++player) {
-        if (ShipSpace(after, player) != after.pirateSpace) {
-            continue;
-        }
-        for (int island = 0; island < kCoinIslandCount; ++island) {
-            CoinState& coin = after.coinStates[static_cast<std::size_t>(CoinSlot(player, island))];
-            if (coin == CoinState::Carried) {
-                coin = CoinState::OnIsland;
-                ++outcome.robbed[static_cast<std::size_t>(player - 1)];
-            }
-        }
+    const std::array<int, 2> robbed = match::SettleRaid(after.coinStates, after.player1Space,
+                                                        after.player2Space, after.pirateSpace);
+    for (std::size_t i = 0; i < robbed.size(); ++i) {
+        outcome.robbed[i] = static_cast<std::int8_t>(robbed[i]);
     }
 }
 

@@ -25,6 +25,8 @@ struct PeerFault {
         TurnKept,         // the state does not hand the turn over
         NotBlocked,       // "<BLCK>" while its ship is not shut in
         NoVictory,        // "<LOSER!>" without a fifth coin to store
+        RaidUnsettled,    // a fair move, but a ship on the pirate's space kept its coins
+        RematchMidMatch,  // "<REMATCH>" while a match is under way
     };
     Kind kind;
     int player = 0;  // the peer's player number

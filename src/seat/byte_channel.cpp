@@ -38,12 +38,12 @@ void ByteChannel::flush() {
     queued_.clear();
     QPointer<ByteChannel> self = this;
     const unsigned generation = generation_;
-    // In slices no larger than the framer takes at once, as a socket's reads are.
+    // In slices no larger than the framer takes at once, as a socket's reads are; each frame
+    // is handled before the next is cut, so the judge sees the match as it stands.
     for (std::size_t at = 0; at < bytes.size(); at += link::Framer::kCapacity) {
-        const std::string_view slice =
-            std::string_view(bytes).substr(at, link::Framer::kCapacity);
-        for (const link::Frame& frame : framer_.Feed(slice)) {
-            deliver_(frame);
+        framer_.Append(std::string_view(bytes).substr(at, link::Framer::kCapacity));
+        while (std::optional<link::Frame> frame = framer_.Next()) {
+            deliver_(*frame);
             // A handler may have ended the stream, or this channel with it.
             if (!self || generation != generation_) {
                 return;

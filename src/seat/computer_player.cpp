@@ -4,6 +4,7 @@
 #include <QTime>
 
 #include "link/messages.h"
+#include "link/time_of_day.h"
 #include "match/outcomes.h"
 #include "match/roll.h"
 
@@ -13,39 +14,57 @@ Q_LOGGING_CATEGORY(lcComputer, "kestrabay.computer", QtInfoMsg)
 
 namespace {
 
+using table::Event;
+
 QString FaceText(int face) {
     return face == match::kSkull ? QStringLiteral("the skull") : QString::number(face);
 }
 
-int CountCoins(const match::MatchState& state, int player, match::CoinState kind) {
-    int count = 0;
-    for (int island = 0; island < match::kCoinIslandCount; ++island) {
-        count += state.coinStates[std::size_t(match::CoinSlot(player, island))] == kind ? 1 : 0;
+QString SpaceText(match::SpaceId space) {
+    if (match::IsIsland(space)) {
+        const std::string_view name = match::Space(space).name;
+        return QString::fromLatin1(name.data(), qsizetype(name.size()));
     }
-    return count;
+    return QString::number(space);
 }
 
-// What a move changed, for the log: the token, where from and where to, and the coins.
-QString MoveText(const match::MatchState& before, const match::MatchState& after, int mover) {
-    QString text;
-    if (after.pirateSpace != before.pirateSpace) {
-        text = QStringLiteral("pirate %1 -> %2").arg(before.pirateSpace).arg(after.pirateSpace);
-    } else {
-        text = QStringLiteral("ship %1 -> %2")
-                   .arg(match::ShipSpace(before, mover))
-                   .arg(match::ShipSpace(after, mover));
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// What the peer did wrong, in the log's plain words.
+QString FaultText(const match::PeerFault& fault) {
+    using Kind = match::PeerFault::Kind;
+    switch (fault.kind) {
+        case Kind::RolledOutOfTurn:
+            return QStringLiteral("rolled the die out of turn");
+        case Kind::NoSuchFace:
+            return QStringLiteral("rolled a face no die has");
+        case Kind::MovedUnrolled:
+            return QStringLiteral("made a move without rolling the die");
+        case Kind::ShipSailed:
+            return QStringLiteral("sailed its ship from %1 to %2 on %3")
+                .arg(SpaceText(fault.from), SpaceText(fault.to), FaceText(fault.face));
+        case Kind::PirateSailed:
+            return QStringLiteral("sailed the pirate from %1 to %2 on %3")
+                .arg(SpaceText(fault.from), SpaceText(fault.to), FaceText(fault.face));
+        case Kind::OtherShipMoved:
+            return QStringLiteral("moved the computer's ship from %1 to %2")
+                .arg(SpaceText(fault.from), SpaceText(fault.to));
+        case Kind::CoinsWrong:
+            return QStringLiteral("sent coins that do not add up");
+        case Kind::TurnKept:
+            return QStringLiteral("kept the turn after moving");
+        case Kind::NotBlocked:
+            return QStringLiteral("claims to be shut in, but the way is clear");
+        case Kind::NoVictory:
+            return QStringLiteral("claims victory without a fifth coin to store");
+        case Kind::RaidUnsettled:
+            return QStringLiteral("left a raid unsettled; it is made here");
+        case Kind::RematchMidMatch:
+            return QStringLiteral("asked for a rematch in the middle of the match");
     }
-    for (int player = 1; player <= 2; ++player) {
-        for (const auto& [kind, what] :
-             {std::pair{match::CoinState::Carried, "carries"},
-              std::pair{match::CoinState::Stored, "stored"}}) {
-            const int now = CountCoins(after, player, kind);
-            if (now != CountCoins(before, player, kind)) {
-                text += QStringLiteral(", player %1 %2 %3").arg(player).arg(what).arg(now);
-            }
-        }
-    }
-    return text;
+    return {};
 }
 
 }  // namespace
@@ -66,16 +85,13 @@ bool ComputerPlayer::waiting() const {
 
 void ComputerPlayer::begin(bool asHost) {
     active_ = true;
-    host_ = asHost;
     between_ = false;
-    rematchPending_ = false;
     spokeThisTurn_ = false;
-    match_ = match::Match{};
-    match_.SetLocalPlayer(match::Match::ConnectionSeat(asHost));
+    table_ = table::Table(asHost, {link::TimeOfDay});
     emit logged(QStringLiteral("connected: the computer (%1) plays %2")
                     .arg(QString::fromLatin1(policy_->Name().data(),
                                              qsizetype(policy_->Name().size())),
-                         who(match_.LocalPlayer())));
+                         who(table_.LocalPlayer())));
     if (!greeted_) {
         greeted_ = true;
         pendingLine_ = Line::Greeting;
@@ -102,7 +118,7 @@ void ComputerPlayer::act() {
     }
     switch (step) {
         case Step::TurnStart:
-            apply(match_.StartTurn());
+            handle(table_.StartTurn());
             break;
         case Step::Roll:
             roll();
@@ -128,15 +144,15 @@ int ComputerPlayer::drawRaw() {
 QString ComputerPlayer::who(int player) const {
     return QStringLiteral("player %1 (%2)")
         .arg(player)
-        .arg(player == match_.LocalPlayer() ? QStringLiteral("computer")
+        .arg(player == table_.LocalPlayer() ? QStringLiteral("computer")
                                             : QStringLiteral("opponent"));
 }
 
 void ComputerPlayer::roll() {
-    if (!match_.DieEnabled()) {
+    if (!match().DieEnabled()) {
         return;
     }
-    rollFrom_ = match::PositionOf(match_.State());
+    rollFrom_ = match::PositionOf(match().State());
     spokeThisTurn_ = false;
     if (pendingLine_) {
         // Words wait for this side's turn, when both copies agree on the board.
@@ -144,19 +160,18 @@ void ComputerPlayer::roll() {
         pendingLine_.reset();
         say(line);
     }
-    apply(match_.BeginRoll(drawRaw()));
-    rollFace_ = match_.State().dieValue;
-    emit logged(QStringLiteral("%1 rolled %2").arg(who(match_.LocalPlayer()), FaceText(rollFace_)));
-    if (active_ && match_.Rolling()) {
+    handle(table_.Roll(drawRaw()));
+    rollFace_ = match().State().dieValue;
+    if (active_ && match().Rolling()) {
         schedule(Step::Move, options_.paceMs);
     }
 }
 
 void ComputerPlayer::move() {
-    if (!match_.Rolling()) {
+    if (!match().Rolling()) {
         return;
     }
-    const int me = match_.LocalPlayer();
+    const int me = table_.LocalPlayer();
     // Decided before the roll resolves, so that a word about it goes out while the turn is
     // still this side's on both copies.
     const match::OutcomeList outcomes = match::TurnOutcomes(rollFrom_, me, rollFace_);
@@ -170,67 +185,127 @@ void ComputerPlayer::move() {
             say(Line::Raid);
         }
     }
-    apply(match_.ResolveRoll());
-    if (!active_ || !match_.Offering()) {
-        if (std::holds_alternative<match::Status::BlockedIn>(match_.CurrentStatus().kind)) {
-            emit logged(QStringLiteral("%1 is blocked in and loses the roll").arg(who(me)));
-        }
+    handle(table_.ResolveRoll());
+    if (!active_ || !match().Offering()) {
         return;
     }
-    const match::MatchState before = match_.State();
     if (chosen >= 0) {
-        const match::Outcome& outcome = outcomes[chosen];
-        const match::Effects effects = match_.ClickSpace(outcome.to);
-        if (!effects.refused) {
-            emit logged(QStringLiteral("%1 moved %2")
-                            .arg(who(me), MoveText(before, outcome.win ? before : match_.State(),
-                                                   me)));
-            apply(effects);
+        const table::Output out = table_.Click(outcomes[chosen].to);
+        if (!out.Has(Event::Kind::Refused)) {
+            handle(out);
             return;
         }
     }
     // The rules core and the offered targets disagree: take the first target the match takes.
     qCWarning(lcComputer) << "no outcome of the roll was accepted; taking an offered target";
-    const std::vector<match::SpaceId> offered(match_.Offered().begin(), match_.Offered().end());
+    const std::vector<match::SpaceId> offered(match().Offered().begin(), match().Offered().end());
     for (const match::SpaceId space : offered) {
-        const match::Effects effects = match_.ClickSpace(space);
-        if (!effects.refused) {
-            apply(effects);
+        const table::Output out = table_.Click(space);
+        if (!out.Has(Event::Kind::Refused)) {
+            handle(out);
             return;
         }
     }
 }
 
-std::string ComputerPlayer::wireText(const match::Outgoing& out) const {
-    if (out.kind != match::Outgoing::Kind::State) {
-        return link::BuildOutgoing(out, {}, {});
-    }
-    // Only the end of a move sends a state, and it names the player to roll next.
-    const auto* turn = std::get_if<match::Status::TurnOf>(&out.status.kind);
-    const std::string status =
-        "It's player " + std::to_string(turn ? turn->player : 1) + "'s turn.  Roll the dice.";
-    return link::BuildOutgoing(
-        out, status, QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString());
-}
-
-void ComputerPlayer::apply(const match::Effects& effects) {
+void ComputerPlayer::handle(const table::Output& out) {
     QPointer<ComputerPlayer> self = this;
-    for (const match::Outgoing& out : effects.send) {
-        emit send(wireText(out));
+    for (const std::string& message : out.send) {
+        emit send(message);
         if (!self || !active_) {
             return;
         }
     }
-    if (effects.turnTimerRestarts) {
+    for (const Event& event : out.events) {
+        log(event);
+    }
+    if (out.effects.turnTimerRestarts) {
+        between_ = false;
+        spokeThisTurn_ = false;
         schedule(Step::TurnStart, options_.turnStartMs);
     }
-    if (effects.victory) {
+    if (out.Has(Event::Kind::Won)) {
         endMatch(true);
-    } else if (effects.defeat) {
+    } else if (out.Has(Event::Kind::Lost)) {
         endMatch(false);
-    } else if (!between_ && match_.DieEnabled() &&
+    } else if (!between_ && match().DieEnabled() &&
                (next_ == Step::None || next_ == Step::TurnStart)) {
         schedule(Step::Roll, options_.paceMs);
+    }
+}
+
+void ComputerPlayer::log(const Event& event) {
+    const QString mover = who(event.player);
+    switch (event.kind) {
+        case Event::Kind::Rolled:
+            emit logged(QStringLiteral("%1 rolled %2").arg(mover, FaceText(event.face)));
+            break;
+        case Event::Kind::ShipMoved:
+            emit logged(QStringLiteral("%1 moved ship %2 -> %3")
+                            .arg(mover)
+                            .arg(event.from)
+                            .arg(event.to));
+            break;
+        case Event::Kind::PirateMoved:
+            emit logged(QStringLiteral("%1 moved pirate %2 -> %3")
+                            .arg(mover)
+                            .arg(event.from)
+                            .arg(event.to));
+            break;
+        case Event::Kind::PickedUp:
+            emit logged(QStringLiteral("%1 picked up a coin on %2").arg(mover, SpaceText(event.to)));
+            break;
+        case Event::Kind::Stored:
+            emit logged(QStringLiteral("%1 stored %2, %3 of 5 home")
+                            .arg(mover)
+                            .arg(event.count)
+                            .arg(event.total));
+            break;
+        case Event::Kind::Raided:
+            emit logged(
+                QStringLiteral("the pirate robbed %1 of %2").arg(mover).arg(event.count));
+            if (event.local) {
+                say(Line::Robbed);
+            }
+            break;
+        case Event::Kind::Blocked:
+            emit logged(QStringLiteral("%1 is blocked in and loses the roll").arg(mover));
+            break;
+        case Event::Kind::CalledOut:
+            emit logged(QStringLiteral("foul play: %1 %2").arg(mover, FaultText(*event.fault)));
+            break;
+        case Event::Kind::Noted:
+            emit logged(event.note == table::NoteKind::RolledAgain
+                            ? QStringLiteral("note: %1 rolled again; the first roll was chat")
+                                  .arg(mover)
+                            : QStringLiteral("note: %1 played on before the rematch requests "
+                                             "crossed; that does not count")
+                                  .arg(mover));
+            break;
+        case Event::Kind::Chat:
+            if (!event.local) {
+                emit logged(QStringLiteral("chat: %1").arg(FromUtf8(event.text)));
+                if (!between_ && !pendingLine_ &&
+                    std::uniform_int_distribution<int>(0, 2)(random_) == 0) {
+                    pendingLine_ = Line::Answer;
+                }
+            }
+            break;
+        case Event::Kind::ChatMore:
+            emit logged(QStringLiteral("chat goes on: %1").arg(FromUtf8(event.text)));
+            break;
+        case Event::Kind::RematchBegun:
+            if (event.role == match::RematchRole::Asked) {
+                emit logged(QStringLiteral("asking for a rematch"));
+            } else {
+                emit logged(QStringLiteral("rematch: the computer plays %1").arg(mover));
+            }
+            break;
+        case Event::Kind::TurnStarted:
+        case Event::Kind::Won:
+        case Event::Kind::Lost:
+        case Event::Kind::Refused:
+            break;
     }
 }
 
@@ -241,10 +316,8 @@ void ComputerPlayer::endMatch(bool won) {
     next_ = Step::None;
     emit logged(QStringLiteral("match %1 over: %2 %3")
                     .arg(ended_)
-                    .arg(who(match_.LocalPlayer()), won ? QStringLiteral("won")
-                                                        : QStringLiteral("lost")));
-    // The next match starts from a fresh board, as a copy's next board window does.
-    match_ = match::Match{};
+                    .arg(who(table_.LocalPlayer()), won ? QStringLiteral("won")
+                                                         : QStringLiteral("lost")));
     QPointer<ComputerPlayer> self = this;
     emit matchEnded(won);
     if (self && active_ && options_.rematchAfterMs >= 0) {
@@ -253,107 +326,30 @@ void ComputerPlayer::endMatch(bool won) {
 }
 
 void ComputerPlayer::askRematch() {
-    if (!between_) {
+    if (!between_ || !table_.Over()) {
         return;
     }
-    match_ = match::Match{};
-    between_ = false;
-    rematchPending_ = true;
-    spokeThisTurn_ = false;
-    emit logged(QStringLiteral("asking for a rematch"));
-    apply(match_.Rematch(match::RematchRole::Asked, host_));
-}
-
-void ComputerPlayer::acceptRematch() {
-    spokeThisTurn_ = false;
-    if (rematchPending_ && !between_) {
-        // Both asked at once.
-        rematchPending_ = false;
-        apply(match_.Rematch(match::RematchRole::Crossed, host_));
-    } else {
-        timer_.stop();
-        next_ = Step::None;
-        match_ = match::Match{};
-        between_ = false;
-        rematchPending_ = false;
-        apply(match_.Rematch(match::RematchRole::Answered, host_));
-        // A new board starts its first turn when it comes up.
-        schedule(Step::TurnStart, options_.turnStartMs);
-    }
-    emit logged(QStringLiteral("rematch: the computer plays %1").arg(who(match_.LocalPlayer())));
-}
-
-void ComputerPlayer::noteOpponentMove(const match::MatchState& before) {
-    const match::MatchState& now = match_.State();
-    const int me = match_.LocalPlayer();
-    const int opponent = match::Opponent(me);
-    if (now.player1Space == before.player1Space && now.player2Space == before.player2Space &&
-        now.pirateSpace == before.pirateSpace && now.coinStates == before.coinStates) {
-        return;
-    }
-    emit logged(QStringLiteral("%1 moved %2").arg(who(opponent), MoveText(before, now, opponent)));
-    if (CountCoins(now, me, match::CoinState::Carried) <
-            CountCoins(before, me, match::CoinState::Carried) &&
-        CountCoins(now, me, match::CoinState::Stored) ==
-            CountCoins(before, me, match::CoinState::Stored)) {
-        say(Line::Robbed);
-    }
+    handle(table_.AskRematch());
 }
 
 void ComputerPlayer::receive(const std::string& message) {
     if (!active_) {
         return;
     }
-    const link::MessageKind kind = link::Recognise(message);
-    if (kind != link::MessageKind::RematchExact && kind != link::MessageKind::Rematch) {
-        rematchPending_ = false;
+    const table::Output out = table_.Receive(message);
+    if (out.Has(Event::Kind::RematchBegun)) {
+        // Whatever this side had planned belongs to the match before.
+        timer_.stop();
+        next_ = Step::None;
     }
-    const int opponent = match::Opponent(match_.LocalPlayer());
-    switch (kind) {
-        case link::MessageKind::RematchExact:
-        case link::MessageKind::Rematch:
-            acceptRematch();
-            break;
-        case link::MessageKind::Blocked:
-            emit logged(QStringLiteral("%1 is blocked in and loses the roll").arg(who(opponent)));
-            apply(match_.ApplyBlocked());
-            break;
-        case link::MessageKind::Loser:
-            apply(match_.Lose());
-            break;
-        case link::MessageKind::Dice:
-            if (const auto face = link::ParseDice(message)) {
-                spokeThisTurn_ = false;
-                bool number = false;
-                const int value = QString::fromStdString(*face).toInt(&number);
-                emit logged(QStringLiteral("%1 rolled %2")
-                                .arg(who(opponent), number ? FaceText(value)
-                                                           : QString::fromStdString(*face)));
-                apply(match_.ApplyDice(*face));
-            }
-            break;
-        case link::MessageKind::Data:
-            if (const auto snapshot = link::ParseData(message)) {
-                const match::MatchState before = match_.State();
-                apply(match_.ApplyState(*snapshot));
-                if (!between_) {
-                    noteOpponentMove(before);
-                }
-            }
-            break;
-        case link::MessageKind::TxtMsg:
-            if (const auto line = link::ParseTxtMsg(message)) {
-                emit logged(QStringLiteral("chat: %1").arg(QString::fromStdString(*line)));
-                if (!between_ && !pendingLine_ &&
-                    std::uniform_int_distribution<int>(0, 2)(random_) == 0) {
-                    pendingLine_ = Line::Answer;
-                }
-            }
-            break;
-        case link::MessageKind::Unknown:
-            break;
-    }
+    handle(out);
     emit handled(message);
+}
+
+void ComputerPlayer::continueChat(const std::string& bytes) {
+    if (active_) {
+        handle(table_.ContinueChat(bytes));
+    }
 }
 
 void ComputerPlayer::say(Line line) {
@@ -382,10 +378,8 @@ void ComputerPlayer::say(Line line) {
     // A chat line ends at its first asterisk; the words never hold one.
     text.remove(QLatin1Char('*'));
     const QByteArray typed = text.toUtf8();
-    const std::string chat = link::ChatLine(match_.LocalPlayer(),
-                                            std::string_view(typed.constData(), typed.size()));
     emit logged(QStringLiteral("said: %1").arg(text));
-    emit send(link::BuildTxtMsg(chat));
+    handle(table_.Chat(std::string_view(typed.constData(), typed.size())));
 }
 
 }  // namespace kestrabay::seat

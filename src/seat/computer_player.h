@@ -1,7 +1,7 @@
-// The computer at the table: one copy's match (the same Match the board drives), a policy that
-// picks among the outcomes of each roll, and a pace a person can follow. It hears and speaks
-// only the six messages, as whole texts; whoever carries them (an in-process channel or the TCP
-// link) frames them as for any peer.
+// The computer at the table: one copy's table (the same one the board drives, with its rules
+// check of the peer), a policy that picks among the outcomes of each roll, and a pace a person
+// can follow. It hears and speaks only the six messages, as whole texts; whoever carries them
+// (an in-process channel or the TCP link) frames them as for any peer, asking mayComeNext.
 #pragma once
 
 #include <QLoggingCategory>
@@ -18,6 +18,7 @@
 
 #include "ai/policy.h"
 #include "match/match.h"
+#include "table/table.h"
 
 namespace kestrabay::seat {
 
@@ -41,7 +42,7 @@ public:
     explicit ComputerPlayer(ComputerOptions options, QObject* parent = nullptr);
     ~ComputerPlayer() override;
 
-    const match::Match& match() const { return match_; }
+    const match::Match& match() const { return table_.Match(); }
     const ComputerOptions& options() const { return options_; }
     // A match has ended and no rematch has begun yet.
     bool betweenMatches() const { return between_; }
@@ -54,6 +55,10 @@ public:
     void begin(bool asHost);
     // One whole message from the opponent (of a chat line, its beginning).
     void receive(const std::string& message);
+    // More of the opponent's chat line.
+    void continueChat(const std::string& bytes);
+    // Whether a message may come from the opponent now: what ends its chat line.
+    bool mayComeNext(std::string_view message) const { return table_.MayComeNext(message); }
     // Nothing more is done or sent.
     void stop();
 
@@ -73,26 +78,23 @@ private:
     void act();
     void roll();
     void move();
-    void apply(const match::Effects& effects);
+    // Sends what the table says to send, logs what happened and paces what comes next.
+    void handle(const table::Output& out);
+    void log(const table::Event& event);
     void endMatch(bool won);
     void askRematch();
-    void acceptRematch();
     void say(Line line);
-    void noteOpponentMove(const match::MatchState& before);
-    std::string wireText(const match::Outgoing& out) const;
     int drawRaw();
     QString who(int player) const;
 
     ComputerOptions options_;
     std::unique_ptr<ai::Policy> policy_;
     std::mt19937_64 random_;
-    match::Match match_;
+    table::Table table_{true};
     QTimer timer_;
     Step next_ = Step::None;
-    bool host_ = false;
     bool active_ = false;
     bool between_ = false;
-    bool rematchPending_ = false;  // asked and not yet answered
     bool spokeThisTurn_ = false;
     bool greeted_ = false;
     std::optional<Line> pendingLine_;  // said at the start of its next turn

@@ -9,12 +9,17 @@ ComputerSeat::ComputerSeat(ComputerOptions options, QObject* parent)
     : Seat(parent), player_(new ComputerPlayer(std::move(options), this)) {
     toComputer_ = new ByteChannel(
         [this](const link::Frame& frame) {
-            // The rest of a chat line tells the computer nothing more.
-            if (frame.kind != link::FrameKind::ChatMore) {
+            if (frame.kind == link::FrameKind::ChatMore) {
+                player_->continueChat(frame.bytes);
+            } else {
                 player_->receive(frame.bytes);
             }
         },
         this);
+    // A line the player types may hold tag text: only a message the computer's table allows
+    // ends it.
+    toComputer_->setJudge(
+        [player = player_](std::string_view message) { return player->mayComeNext(message); });
     toSession_ = new ByteChannel(
         [this](const link::Frame& frame) {
             if (frame.kind == link::FrameKind::ChatMore) {
@@ -26,7 +31,6 @@ ComputerSeat::ComputerSeat(ComputerOptions options, QObject* parent)
         this);
     connect(player_, &ComputerPlayer::send, this, [this](const std::string& message) {
         if (seated_) {
-            follower_->Sent(message);
             toSession_->write(message);
         }
     });
@@ -35,8 +39,6 @@ ComputerSeat::ComputerSeat(ComputerOptions options, QObject* parent)
 void ComputerSeat::sitDown(bool sessionBegins) {
     reset();
     seated_ = true;
-    follower_ = std::make_shared<link::MatchFollower>(!sessionBegins);
-    toComputer_->setJudge(link::MatchFollower::JudgeFor(follower_));
     // Like a socket's, the outcome arrives after this returns.
     QTimer::singleShot(0, this, [this, sessionBegins, sitting = sittings_] {
         if (!seated_ || sitting != sittings_) {

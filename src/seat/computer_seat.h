@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "link/match_follower.h"
 #include "seat/byte_channel.h"
 #include "seat/computer_player.h"
 #include "seat/seat.h"
@@ -34,9 +33,6 @@ private:
     ComputerPlayer* player_;
     ByteChannel* toComputer_;
     ByteChannel* toSession_;
-    // The match as the computer's side of the channel sees it: a line the player types may
-    // hold tag text, and only a message the rules allow ends it.
-    std::shared_ptr<link::MatchFollower> follower_;
     bool seated_ = false;
     unsigned sittings_ = 0;  // counts resets, so a late sitting down of an old one is dropped
 };

@@ -8,17 +8,15 @@ Headless::Headless(ComputerOptions options, QObject* parent)
       seat_(new RemoteSeat(link_, this)),
       player_(new ComputerPlayer(std::move(options), this)) {
     connect(player_, &ComputerPlayer::logged, this, &Headless::logged);
-    connect(player_, &ComputerPlayer::send, this, [this](const std::string& message) {
-        if (follower_) {
-            follower_->Sent(message);
-        }
-        seat_->send(message);
-    });
+    connect(player_, &ComputerPlayer::send, this,
+            [this](const std::string& message) { seat_->send(message); });
     connect(seat_, &Seat::messageReceived, player_, &ComputerPlayer::receive);
+    connect(seat_, &Seat::chatContinued, player_, &ComputerPlayer::continueChat);
+    // A received chat line ends only where a message the player's table allows begins.
+    seat_->setNextJudge(
+        [player = player_](std::string_view message) { return player->mayComeNext(message); });
     connect(seat_, &Seat::connected, this, [this](bool asHost) {
         connectedOnce_ = true;
-        follower_ = std::make_shared<link::MatchFollower>(asHost);
-        seat_->setNextJudge(link::MatchFollower::JudgeFor(follower_));
         emit logged(asHost ? QStringLiteral("a player joined") : QStringLiteral("joined"));
         player_->begin(asHost);
     });

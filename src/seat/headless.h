@@ -7,7 +7,6 @@
 
 #include <memory>
 
-#include "link/match_follower.h"
 #include "link/peer_link.h"
 #include "seat/computer_player.h"
 #include "seat/remote_seat.h"
@@ -43,8 +42,6 @@ private:
     RemoteSeat* seat_;
     ComputerPlayer* player_;
     bool connectedOnce_ = false;
-    // The match as the wire shows it: where a received chat line may end.
-    std::shared_ptr<link::MatchFollower> follower_;
 };
 
 }  // namespace kestrabay::seat

@@ -1,10 +1,7 @@
 #include "ui/board_controller.h"
 
 #include <QLineEdit>
-#include <QLocale>
 #include <QPointer>
-#include <QRegularExpression>
-#include <QTime>
 
 #include "link/messages.h"
 #include "link/peer_link.h"
@@ -14,41 +11,19 @@
 namespace kestrabay::ui {
 namespace {
 
-// The sender's time of day in its own regional format, with seconds, as the last field of a
-// state message. The receiver never reads it.
-std::string TimeOfDay() {
-    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
-    // Without the time zone, and without the brackets some regions put around it.
-    static const QRegularExpression zone(QStringLiteral("\\s*[(\\[]?\\s*t+\\s*[)\\]]?"));
-    format.remove(zone);
-    format = format.trimmed();
-    if (!format.contains(QLatin1Char('s'))) {
-        format = QStringLiteral("HH:mm:ss");
-    }
-    QString text = QLocale::system().toString(QTime::currentTime(), format);
-    // Neither a separator nor anything that looks like the start of a message.
-    text.remove(QLatin1Char('*')).remove(QLatin1Char('<'));
-    return text.toStdString();
-}
-
 QString FromWire(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 }  // namespace
 
-void BoardController::continueChat(const std::string& more) {
-    if (shutDown_) {
-        return;
-    }
-    const QString text = peerChat_.More(more);
-    if (!text.isEmpty()) {
-        board_->extendLastChatLine(text);
-    }
-}
-
-BoardController::BoardController(BoardWindow* board, ControllerOptions options)
-    : QObject(board), board_(board), options_(std::move(options)) {
+BoardController::BoardController(BoardWindow* board, table::Table* table,
+                                 ControllerOptions options)
+    : QObject(board),
+      board_(board),
+      ownTable_(table ? nullptr : std::make_unique<table::Table>(true)),
+      table_(table ? table : ownTable_.get()),
+      options_(std::move(options)) {
     pause_.setSingleShot(true);
     pause_.setInterval(options_.rollPauseMs);
     connect(&pause_, &QTimer::timeout, this, &BoardController::resolveRoll);
@@ -57,18 +32,16 @@ BoardController::BoardController(BoardWindow* board, ControllerOptions options)
     connect(board_, &BoardWindow::chatEntered, this, &BoardController::sendChat);
     connect(board_->timer1(), &QTimer::timeout, this, &BoardController::blink);
     connect(board_->timer2(), &QTimer::timeout, this, &BoardController::turnStart);
-    shownState_ = match_.State();
+    shownState_ = match().State();
+    board_->render(match(), blinkYellow_);
 }
+
+BoardController::~BoardController() = default;
 
 void BoardController::setState(const match::MatchState& state) {
-    match_.SetState(state);
+    table_->SetState(state);
     shownState_ = state;
-    board_->render(match_, blinkYellow_);
-}
-
-void BoardController::setLocalPlayer(int player) {
-    match_.SetLocalPlayer(player);
-    board_->render(match_, blinkYellow_);
+    board_->render(match(), blinkYellow_);
 }
 
 void BoardController::shutDown() {
@@ -81,16 +54,13 @@ void BoardController::shutDown() {
     board_->timer2()->disconnect(this);
 }
 
-std::string BoardController::wireText(const match::Outgoing& out) const {
-    if (out.kind != match::Outgoing::Kind::State) {
-        return link::BuildOutgoing(out, {}, {});
+void BoardController::show(const table::Output& out) {
+    if (shutDown_) {
+        return;
     }
-    return link::BuildOutgoing(out, WireStatusText(out.status).toStdString(), TimeOfDay());
-}
-
-void BoardController::apply(const match::Effects& effects) {
+    const match::Effects& effects = out.effects;
     if (effects.offerChanged) {
-        if (match_.Offering()) {
+        if (match().Offering()) {
             // The targets show as the pause ends, then blink on.
             blinkYellow_ = true;
             board_->timer1()->start();
@@ -99,37 +69,90 @@ void BoardController::apply(const match::Effects& effects) {
         }
     }
     if (effects.turnTimerRestarts) {
+        board_->markOpponentMove(std::nullopt);
         board_->timer2()->start();
     }
-    board_->render(match_, blinkYellow_);
-    // A rematch puts every coin back: no raid.
+    board_->render(match(), blinkYellow_);
+    // A new match puts every coin back: no raid.
     noteChanges(!effects.turnTimerRestarts);
-    if (effects.raidUnsettled) {
-        qCWarning(link::lcLink) << "the received state leaves a raid unsettled; taken as it is";
-    }
     QPointer<BoardController> self = this;
-    for (const match::Outgoing& out : effects.send) {
-        emit messageOut(wireText(out));
-        if (!self) {
+    for (const std::string& message : out.send) {
+        emit messageOut(message);
+        if (!self || shutDown_) {
             return;
         }
     }
-    if (effects.refused) {
-        // The targets go on blinking behind the box; the board may be gone when it returns.
-        board_->showBox(RefusalBox(*effects.refused));
-        if (!self) {
+    bool victory = false;
+    bool defeat = false;
+    for (const table::Event& event : out.events) {
+        victory = victory || event.kind == table::Event::Kind::Won;
+        defeat = defeat || event.kind == table::Event::Kind::Lost;
+        tell(event);
+        if (!self || shutDown_) {
             return;
         }
     }
-    if (effects.victory) {
-        emit won(match_.LocalPlayer());
-    } else if (effects.defeat) {
+    if (victory) {
+        emit won(match().LocalPlayer());
+    } else if (defeat) {
         emit lost();
     }
 }
 
+void BoardController::tell(const table::Event& event) {
+    using Kind = table::Event::Kind;
+    switch (event.kind) {
+        case Kind::CalledOut: {
+            const QString text = CalloutText(*event.fault);
+            qCInfo(link::lcLink).noquote() << "against the rules:" << text;
+            board_->queueChatLine(text);
+            break;
+        }
+        case Kind::Noted:
+            board_->queueChatLine(NoteText(event.note, event.player));
+            break;
+        case Kind::Chat:
+            if (event.local) {
+                board_->appendChatLine(FromWire(event.text));
+            } else {
+                board_->queueChatLine(FromWire(event.text));
+                emit chatReceived();
+            }
+            break;
+        case Kind::ChatMore:
+            board_->extendLastChatLine(FromWire(event.text));
+            break;
+        case Kind::Rolled:
+            if (!event.local) {
+                emit cue(Sound::Roll);
+            }
+            break;
+        case Kind::ShipMoved:
+        case Kind::PirateMoved:
+            if (event.local) {
+                // This copy has moved: the opponent's last move is history.
+                board_->markOpponentMove(std::nullopt);
+            } else {
+                const match::Token token = event.kind == Kind::PirateMoved ? match::Token::Pirate
+                                           : event.player == 1         ? match::Token::Player1
+                                                                       : match::Token::Player2;
+                if (event.from != event.to) {
+                    board_->markOpponentMove(std::pair{token, int(event.from)});
+                }
+            }
+            break;
+        case Kind::Refused: {
+            // The targets go on blinking behind the box; the board may be gone when it returns.
+            board_->showBox(RefusalBox(*event.refused));
+            break;
+        }
+        default:
+            break;
+    }
+}
+
 void BoardController::noteChanges(bool coinSounds) {
-    const match::MatchState& now = match_.State();
+    const match::MatchState& now = match().State();
     bool raided = false;
     bool stored = false;
     for (std::size_t i = 0; i < now.coinStates.size(); ++i) {
@@ -138,9 +161,9 @@ void BoardController::noteChanges(bool coinSounds) {
             stored = stored || now.coinStates[i] == match::CoinState::Stored;
         }
     }
-    const bool dieCame = !shownDie_ && match_.DieEnabled();
+    const bool dieCame = !shownDie_ && match().DieEnabled();
     shownState_ = now;
-    shownDie_ = match_.DieEnabled();
+    shownDie_ = match().DieEnabled();
     QPointer<BoardController> self = this;
     if (raided && coinSounds) {
         emit cue(Sound::Raid);
@@ -153,28 +176,13 @@ void BoardController::noteChanges(bool coinSounds) {
     }
 }
 
-// The token the peer moved in the state just applied, and where it came from. A raid or a
-// blockade moves nothing else, so at most one token has moved.
-void BoardController::markOpponentMove(const match::MatchState& before) {
-    const match::MatchState& now = match_.State();
-    const bool opponentIs1 = match_.LocalPlayer() == 2;
-    const int shipBefore = opponentIs1 ? before.player1Space : before.player2Space;
-    const int shipNow = opponentIs1 ? now.player1Space : now.player2Space;
-    if (now.pirateSpace != before.pirateSpace) {
-        board_->markOpponentMove(std::pair{match::Token::Pirate, int(before.pirateSpace)});
-    } else if (shipNow != shipBefore) {
-        board_->markOpponentMove(std::pair{
-            opponentIs1 ? match::Token::Player1 : match::Token::Player2, shipBefore});
-    }
-}
-
 void BoardController::roll() {
-    if (shutDown_ || !match_.DieEnabled()) {
+    if (shutDown_ || !match().DieEnabled()) {
         return;
     }
     QPointer<BoardController> self = this;
-    apply(match_.BeginRoll(options_.drawRaw()));
-    if (self && !shutDown_ && match_.Rolling()) {
+    show(table_->Roll(options_.drawRaw()));
+    if (self && !shutDown_ && match().Rolling()) {
         emit cue(Sound::Roll);
         pause_.start();
     }
@@ -182,7 +190,7 @@ void BoardController::roll() {
 
 void BoardController::resolveRoll() {
     if (!shutDown_) {
-        apply(match_.ResolveRoll());
+        show(table_->ResolveRoll());
     }
 }
 
@@ -191,21 +199,14 @@ void BoardController::blink() {
         return;
     }
     blinkYellow_ = !blinkYellow_;
-    board_->renderOffer(match_, blinkYellow_);
+    board_->renderOffer(match(), blinkYellow_);
 }
 
 void BoardController::clickSpace(int space) {
     if (shutDown_ || !match::IsSpace(space)) {
         return;
     }
-    const bool offering = match_.Offering();
-    // A refusal box runs the event loop: the peer's defeat notice may delete this meanwhile.
-    QPointer<BoardController> self = this;
-    apply(match_.ClickSpace(static_cast<match::SpaceId>(space)));
-    if (self && !shutDown_ && offering && !match_.Offering()) {
-        // This copy has moved: the opponent's last move is history.
-        board_->markOpponentMove(std::nullopt);
-    }
+    show(table_->Click(static_cast<match::SpaceId>(space)));
 }
 
 void BoardController::turnStart() {
@@ -213,14 +214,7 @@ void BoardController::turnStart() {
         return;
     }
     board_->timer2()->stop();
-    apply(match_.StartTurn());
-}
-
-void BoardController::rematch(match::RematchRole role, bool host) {
-    if (!shutDown_) {
-        board_->markOpponentMove(std::nullopt);
-        apply(match_.Rematch(role, host));
-    }
+    show(table_->StartTurn());
 }
 
 void BoardController::sendChat() {
@@ -228,91 +222,9 @@ void BoardController::sendChat() {
         return;
     }
     QLineEdit* input = board_->chatInput();
-    const QString typed = input->text();
-    const QByteArray typedUtf8 = typed.toUtf8();
-    const int local = match_.LocalPlayer();
-    const std::string line =
-        link::ChatLine(local, std::string_view(typedUtf8.constData(), typedUtf8.size()));
-    emit messageOut(link::BuildTxtMsg(line));
-    board_->appendChatLine(QStringLiteral("<Player%1> ").arg(local) + typed);
+    const QByteArray typed = input->text().toUtf8();
     input->clear();
-}
-
-bool BoardController::judged(const match::PeerVerdict& verdict) {
-    if (!verdict.fault) {
-        lastFault_.reset();
-        return true;
-    }
-    if (verdict.fault != lastFault_) {
-        lastFault_ = verdict.fault;
-        const QString text = CalloutText(*verdict.fault);
-        qCInfo(link::lcLink).noquote() << "against the rules:" << text;
-        board_->queueChatLine(text);
-    }
-    return verdict.act;
-}
-
-void BoardController::applyPeerChat(const std::string& text) {
-    const int peer = match_.LocalPlayer() == 1 ? 2 : 1;
-    board_->queueChatLine(peerChat_.Begin(text, peer));
-    emit chatReceived();
-}
-
-void BoardController::applyPeerMessage(const std::string& text) {
-    if (shutDown_) {
-        return;
-    }
-    board_->setDataText(FromWire(text));
-    const int local = match_.LocalPlayer();
-    switch (link::Recognise(text)) {
-        case link::MessageKind::RematchExact:
-        case link::MessageKind::Rematch:
-            emit rematchAsked();
-            return;
-        case link::MessageKind::Blocked:
-            judged(check_.OnBlocked(match_.State(), local));
-            apply(match_.ApplyBlocked());
-            return;
-        case link::MessageKind::Loser:
-            if (judged(check_.OnLoser(match_.State(), local))) {
-                apply(match_.Lose());
-            }
-            return;
-        case link::MessageKind::Dice:
-            if (const auto face = link::ParseDice(text)) {
-                judged(check_.OnDice(match_.State(), local, match_.Rolling() || match_.Offering(),
-                                     *face));
-                QPointer<BoardController> self = this;
-                apply(match_.ApplyDice(*face));
-                if (self && !shutDown_) {
-                    emit cue(Sound::Roll);
-                }
-                return;
-            }
-            break;
-        case link::MessageKind::Data:
-            if (const auto snapshot = link::ParseData(text)) {
-                // Applied whatever the verdict: a fault of the check never breaks a fair peer.
-                judged(check_.OnData(match_.State(), local, match::PositionOf(*snapshot)));
-                const match::MatchState before = match_.State();
-                QPointer<BoardController> self = this;
-                apply(match_.ApplyState(*snapshot));
-                if (self && !shutDown_) {
-                    markOpponentMove(before);
-                }
-                return;
-            }
-            break;
-        case link::MessageKind::TxtMsg:
-            if (text.find('*') != std::string::npos) {
-                applyPeerChat(text);
-                return;
-            }
-            break;
-        case link::MessageKind::Unknown:
-            break;
-    }
-    qCInfo(link::lcLink).noquote() << "rejected" << FromWire(text.substr(0, 80));
+    show(table_->Chat(std::string_view(typed.constData(), typed.size())));
 }
 
 }  // namespace kestrabay::ui

@@ -1,20 +1,19 @@
-// Drives one board: owns its match, turns clicks, ticks and received messages into calls of the
-// match, paces the roll and the blinking, draws the result and says what happened. What follows
-// a won or lost match, or a rematch request, is for whoever listens to decide.
+// Drives one board: turns clicks and ticks into actions of the copy's table, paces the roll and
+// the blinking, draws the table's match and shows what happened, the peer's messages included.
+// What follows a won or lost match is for whoever listens to decide.
 #pragma once
 
 #include <QObject>
 #include <QTimer>
 
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "match/match.h"
-#include "match/peer_check.h"
+#include "table/table.h"
 #include "ui/attention.h"
 #include "ui/board_window.h"
-#include "ui/peer_chat.h"
 
 namespace kestrabay::ui {
 
@@ -26,13 +25,16 @@ struct ControllerOptions {
 class BoardController : public QObject {
     Q_OBJECT
 public:
-    // Lives as a child of the board window and goes with it.
-    BoardController(BoardWindow* board, ControllerOptions options);
+    // Lives as a child of the board window and goes with it. Drives `table`, which outlives it;
+    // without one it keeps a table of its own, as the host of a match.
+    BoardController(BoardWindow* board, table::Table* table, ControllerOptions options);
+    BoardController(BoardWindow* board, ControllerOptions options)
+        : BoardController(board, nullptr, std::move(options)) {}
+    ~BoardController() override;
 
-    const match::Match& match() const { return match_; }
+    const match::Match& match() const { return table_->Match(); }
     // Sets up a position to play on from.
     void setState(const match::MatchState& state);
-    void setLocalPlayer(int player);
     QTimer* pauseTimer() { return &pause_; }
 
     // The board is being closed: no handler may touch it any more.
@@ -40,17 +42,14 @@ public:
 
     void roll();
     void clickSpace(int space);
-    void applyPeerMessage(const std::string& text);
-    // The rest of a chat line that was shown before all of it had come.
-    void continueChat(const std::string& more);
-    void rematch(match::RematchRole role, bool host);
+    // What the table made of an action taken elsewhere or a message from the peer: sent, drawn
+    // and told.
+    void show(const table::Output& out);
 
 signals:
     void messageOut(const std::string& message);
     void won(int winner);
     void lost();
-    // The peer asked for a rematch in a message that came with more after it.
-    void rematchAsked();
     // The die came to this copy.
     void turnCame();
     // The peer sent a chat line.
@@ -63,28 +62,21 @@ private:
     void resolveRoll();
     void blink();
     void sendChat();
-    void apply(const match::Effects& effects);
+    // Says in the transcript and on the board what the events tell.
+    void tell(const table::Event& event);
     // Sounds and signs for what changed since the last drawing.
     void noteChanges(bool coinSounds);
-    void markOpponentMove(const match::MatchState& before);
-    std::string wireText(const match::Outgoing& out) const;
-    // The rules' verdict on a peer message, said in the transcript when it finds fault; whether
-    // the message is to be acted on.
-    bool judged(const match::PeerVerdict& verdict);
-    void applyPeerChat(const std::string& text);
 
     BoardWindow* board_;
+    std::unique_ptr<table::Table> ownTable_;
+    table::Table* table_;
     ControllerOptions options_;
-    match::Match match_;
     QTimer pause_;
     bool blinkYellow_ = true;
     bool shutDown_ = false;
     // What the last drawing showed, to tell what changed since.
     match::MatchState shownState_{};
     bool shownDie_ = false;
-    match::PeerCheck check_;
-    PeerChat peerChat_;
-    std::optional<match::PeerFault> lastFault_;  // the same fault over and over is said once
 };
 
 }  // namespace kestrabay::ui

@@ -73,6 +73,35 @@ QString CalloutText(const match::PeerFault& fault) {
                        "Foul play! Player %1 claims victory without a fifth coin to store: "
                        "the match sails on.")
                 .arg(player);
+        case Kind::RaidUnsettled:
+            return QCoreApplication::translate(
+                       "PeerCallouts",
+                       "Foul play! Player %1 left a ship on the pirate's space with its coins: "
+                       "the raid is made here.")
+                .arg(player);
+        case Kind::RematchMidMatch:
+            return QCoreApplication::translate(
+                       "PeerCallouts",
+                       "Foul play! Player %1 asked for a rematch in the middle of the match.")
+                .arg(player);
+    }
+    return {};
+}
+
+QString NoteText(table::NoteKind note, int player) {
+    switch (note) {
+        case table::NoteKind::RolledAgain:
+            return QCoreApplication::translate(
+                       "PeerCallouts",
+                       "Player %1 rolled again: the first roll was most likely words in a chat "
+                       "line.")
+                .arg(player);
+        case table::NoteKind::StalePlay:
+            return QCoreApplication::translate(
+                       "PeerCallouts",
+                       "Player %1 played on before both rematch requests crossed: that does not "
+                       "count.")
+                .arg(player);
     }
     return {};
 }

@@ -5,9 +5,12 @@
 #include <QString>
 
 #include "match/peer_check.h"
+#include "table/table.h"
 
 namespace kestrabay::ui {
 
 QString CalloutText(const match::PeerFault& fault);
+// A line about a message that can be read two ways: not foul play.
+QString NoteText(table::NoteKind note, int player);
 
 }  // namespace kestrabay::ui

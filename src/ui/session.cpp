@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "link/messages.h"
+#include "link/time_of_day.h"
 #include "match/roll.h"
 #include "ui/board_controller.h"
 #include "ui/connection_window.h"
@@ -112,21 +113,20 @@ int Session::drawRaw() {
 
 void Session::sendToPeer(const std::string& message) {
     emit messageSent(QString::fromUtf8(message.data(), qsizetype(message.size())));
-    if (follower_) {
-        follower_->Sent(message);
-    }
     seat_->send(message);
 }
 
 BoardWindow* Session::boardForUse() {
+    if (!table_) {
+        table_ = std::make_unique<table::Table>(true, table::TableOptions{link::TimeOfDay});
+    }
     if (!board_) {
         board_ = new BoardWindow(options_.timings, options_.showBox);
-        controller_ =
-            new BoardController(board_, {options_.rollPauseMs, [this] { return drawRaw(); }});
+        controller_ = new BoardController(board_, table_.get(),
+                                          {options_.rollPauseMs, [this] { return drawRaw(); }});
         connect(controller_, &BoardController::messageOut, this, &Session::sendToPeer);
         connect(controller_, &BoardController::won, this, &Session::onWon);
         connect(controller_, &BoardController::lost, this, &Session::onLost);
-        connect(controller_, &BoardController::rematchAsked, this, &Session::onRematchWithinBoard);
         connect(board_, &BoardWindow::exitRequested, this, &Session::exitRequested);
         wireAttention();
     }
@@ -247,10 +247,9 @@ void Session::onConnectFailed(const QString& reason) {
 }
 
 void Session::onConnected(bool asHost) {
-    host_ = asHost;
-    rematchPending_ = false;
-    follower_ = std::make_shared<link::MatchFollower>(asHost);
-    seat_->setNextJudge(link::MatchFollower::JudgeFor(follower_));
+    // A new opponent, a new conversation: nothing of an earlier one is left on the board.
+    closeBoard();
+    table_ = std::make_unique<table::Table>(asHost, table::TableOptions{link::TimeOfDay});
     if (finding_) {
         // The listen has ended: no more joiners.
         finding_->hostingEnded();
@@ -259,7 +258,6 @@ void Session::onConnected(bool asHost) {
     connection_->hide();
     BoardWindow* board = boardForUse();
     board->show();
-    controller_->setLocalPlayer(match::Match::ConnectionSeat(asHost));
 }
 
 void Session::onConnectionLost() {
@@ -295,7 +293,6 @@ void Session::returnToIdle() {
     }
     closeBoard();
     hideGameOverWindows();
-    rematchPending_ = false;
     connection_->statusLabel()->setText(tr(kNoConnection));
     connection_->setControlsEnabled(true);
     connection_->show();
@@ -307,43 +304,42 @@ void Session::returnToIdle() {
 
 void Session::onMessage(const std::string& message) {
     dropClosedBoards();
-    if (message == link::kRematchMessage) {
-        acceptRematch();
+    if (!table_) {
         return;
     }
-    rematchPending_ = false;
-    if (!board_ && !NeedsBoard(message)) {
+    const table::Output out = table_->Receive(message);
+    if (out.Has(table::Event::Kind::RematchBegun)) {
+        onRematchBegun(out);
         return;
     }
-    boardForUse();
-    controller_->applyPeerMessage(message);
+    // A message that changes nothing needs no board: a starting state between matches, noise.
+    if (!board_ && out.events.empty() && out.send.empty()) {
+        return;
+    }
+    boardForUse()->setDataText(QString::fromUtf8(message.data(), qsizetype(message.size())));
+    controller_->show(out);
 }
 
-void Session::acceptRematch() {
-    hideGameOverWindows();
-    if (rematchPending_ && board_ && board_->isVisible()) {
-        // Both asked at once.
-        rematchPending_ = false;
-        controller_->rematch(match::RematchRole::Crossed, host_);
-        return;
+void Session::onChatContinued(const std::string& bytes) {
+    if (table_ && controller_) {
+        controller_->show(table_->ContinueChat(bytes));
     }
-    discardHiddenBoard();
-    BoardWindow* board = boardForUse();
-    board->show();
-    controller_->rematch(match::RematchRole::Answered, host_);
 }
 
-void Session::onRematchWithinBoard() {
+void Session::onRematchBegun(const table::Output& out) {
     hideGameOverWindows();
-    if (controller_) {
-        controller_->rematch(match::RematchRole::Answered, host_);
+    if (!board_ || !board_->isVisible()) {
+        // A board that waits hidden behind a game-over window may show what came after the
+        // match; the new match starts from scratch.
+        discardHiddenBoard();
+        boardForUse()->show();
     }
+    controller_->show(out);
 }
 
 // ---- the end of a match ----
 
 void Session::onWon(int winner) {
-    rematchPending_ = false;
     const bool behind = board_ && !board_->isActiveWindow();
     closeBoard();
     VictoryWindow* window = ensureVictoryWindow();
@@ -359,7 +355,6 @@ void Session::onWon(int winner) {
 }
 
 void Session::onLost() {
-    rematchPending_ = false;
     const bool behind = board_ && !board_->isActiveWindow();
     closeBoard();
     DefeatWindow* window = ensureDefeatWindow();
@@ -374,12 +369,14 @@ void Session::onRematchClicked(QWidget* gameOverWindow) {
         onConnectionLost();
         return;
     }
+    if (!table_ || !table_->Over()) {
+        return;
+    }
     discardHiddenBoard();
     BoardWindow* board = boardForUse();
     board->show();
     gameOverWindow->hide();
-    rematchPending_ = true;
-    controller_->rematch(match::RematchRole::Asked, host_);
+    controller_->show(table_->AskRematch());
 }
 
 void Session::hideGameOverWindows() {

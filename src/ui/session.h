@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "link/match_follower.h"
 #include "link/peer_link.h"
 #include "seat/computer_seat.h"
 #include "seat/remote_seat.h"
+#include "table/table.h"
 #include "ui/attention.h"
 #include "ui/board_controller.h"
 #include "ui/board_window.h"
@@ -101,16 +101,16 @@ private:
     void onWon(int winner);
     // The peer won: the board goes, the defeat window comes.
     void onLost();
-    // The rematch request that arrived with more text after it: no board is shown.
-    void onRematchWithinBoard();
+    // A new match has begun at the peer's request, or both asked at once.
+    void onRematchBegun(const table::Output& out);
     void onConnectClicked();
     void onListenClicked();
     void onConnected(bool asHost);
     void onConnectFailed(const QString& reason);
     void onConnectionLost();
     void onMessage(const std::string& message);
+    void onChatContinued(const std::string& bytes);
     void onRematchClicked(QWidget* gameOverWindow);
-    void acceptRematch();
     void closeBoard();
     // Boards a game over closed are deleted before the next message, unless a box is open.
     void dropClosedBoards();
@@ -134,9 +134,9 @@ private:
     seat::RemoteSeat* remote_ = nullptr;
     QPointer<seat::ComputerSeat> computer_;
     seat::Seat* seat_ = nullptr;
-    // The match as the wire shows it, so that a received chat line ends only where a message
-    // the rules allow begins.
-    std::shared_ptr<link::MatchFollower> follower_;
+    // This copy's side of the conversation with the opponent, one per connection: the board
+    // drives it, the peer's messages go to it, and it says where a received chat line ends.
+    std::unique_ptr<table::Table> table_;
     QPointer<ComputerDialog> computerDialog_;
     Attention* attention_ = nullptr;
     QPointer<FindingPanel> finding_;
@@ -145,9 +145,6 @@ private:
     QPointer<BoardController> controller_;
     QPointer<VictoryWindow> victory_;
     QPointer<DefeatWindow> defeat_;
-    bool host_ = false;
-    // This copy asked for a rematch and has heard nothing from the peer since.
-    bool rematchPending_ = false;
     std::mt19937_64 generator_;  // seeded once
     std::vector<QPointer<BoardWindow>> closed_;
     std::shared_ptr<int> boxDepth_ = std::make_shared<int>(0);  // boxes open right now

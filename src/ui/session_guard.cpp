@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "link/messages.h"
 #include "ui/finding_panel.h"
 #include "ui/session.h"
 
@@ -16,18 +15,6 @@ ShowBoxFn CountedBoxes(ShowBoxFn show, std::shared_ptr<int> depth) {
         --*depth;
         return answer;
     };
-}
-
-bool NeedsBoard(const std::string& message) {
-    switch (link::Recognise(message)) {
-        case link::MessageKind::Dice:
-        case link::MessageKind::Data:
-        case link::MessageKind::Blocked:
-        case link::MessageKind::TxtMsg:
-            return true;
-        default:
-            return false;
-    }
 }
 
 void DeleteClosed(std::vector<QPointer<BoardWindow>>& closed) {
@@ -47,7 +34,7 @@ void Session::dropClosedBoards() {
 // The joiner left without a word: the board it brought up goes, and the copy waits again.
 void Session::onHostingResumed() {
     closeBoard();
-    rematchPending_ = false;
+    table_.reset();
     connection_->statusLabel()->setText(tr("Waiting for a connection"));
     connection_->show();
     if (finding_) {

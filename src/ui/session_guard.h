@@ -1,5 +1,4 @@
-// The session's defences against a peer that floods or probes it: no board for a message that
-// needs none, closed boards gone before the next message, and boxes counted so that a board is
+// The session's defences against a peer that floods or probes it: closed boards gone before the next message, and boxes counted so that a board is
 // never deleted under an open one.
 #pragma once
 
@@ -16,10 +15,6 @@ namespace kestrabay::ui {
 
 // The box function, counting into `depth` while a box is open.
 ShowBoxFn CountedBoxes(ShowBoxFn show, std::shared_ptr<int> depth);
-
-// Whether a message can change anything when no board exists: a defeat notice cannot (nothing
-// has been rolled on a fresh board), nor can anything that is not a message.
-bool NeedsBoard(const std::string& message);
 
 // Deletes the boards still alive in the list, and empties it.
 void DeleteClosed(std::vector<QPointer<BoardWindow>>& closed);

@@ -18,11 +18,10 @@ void Session::adoptSeat(seat::Seat* seat) {
     connect(seat_, &seat::Seat::connectFailed, this, &Session::onConnectFailed);
     connect(seat_, &seat::Seat::connectionLost, this, &Session::onConnectionLost);
     connect(seat_, &seat::Seat::messageReceived, this, &Session::onMessage);
-    connect(seat_, &seat::Seat::chatContinued, this, [this](const std::string& more) {
-        if (controller_) {
-            controller_->continueChat(more);
-        }
-    });
+    connect(seat_, &seat::Seat::chatContinued, this, &Session::onChatContinued);
+    // A received chat line ends only where a message this copy's table allows begins.
+    seat_->setNextJudge(
+        [this](std::string_view message) { return table_ && table_->MayComeNext(message); });
 }
 
 void Session::onComputerClicked() {

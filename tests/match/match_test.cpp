@@ -234,7 +234,7 @@ private slots:
     }
 
     // A received state is taken as it is and hands over the die; a raid the sender left
-    // unsettled is reported, not repaired.
+    // unsettled is settled on arrival, player 1's ship tested first.
     void receivedState() {
         Match m;
         m.SetLocalPlayer(2);
@@ -246,7 +246,7 @@ private slots:
         snap.status = "It's player 2's turn.  Roll the dice.";
         snap.coinStates = {S, C, I, I, C, S, I, C, I, I};
         Effects e = m.ApplyState(snap);
-        QVERIFY(e.boardChanged && !e.raidUnsettled);
+        QVERIFY(e.boardChanged && e.robbed == (std::array<int, 2>{}));
         QVERIFY(m.DieEnabled());
         QCOMPARE(m.CurrentStatus(), Status{Status::FromPeer{snap.status}});
         QCOMPARE(int(m.State().player1Space), 5);
@@ -255,8 +255,14 @@ private slots:
 
         snap.player2Space = 10;  // onto the pirate, still carrying Orcades and Botella
         e = m.ApplyState(snap);
-        QVERIFY(e.raidUnsettled);
-        QCOMPARE(m.State().coinStates, snap.coinStates);
+        QCOMPARE(e.robbed, (std::array<int, 2>{0, 2}));
+        QCOMPARE(m.State().coinStates, (CoinStates{S, I, I, I, C, S, I, I, I, I}));
+        QVERIFY(m.DieEnabled());
+
+        snap.player1Space = 10;  // both ships on the pirate: both robbed, stored coins stay
+        e = m.ApplyState(snap);
+        QCOMPARE(e.robbed, (std::array<int, 2>{1, 2}));
+        QCOMPARE(m.State().coinStates, (CoinStates{S, I, I, I, I, S, I, I, I, I}));
     }
 
     void opponentNotices() {
