@@ -308,6 +308,15 @@ Output Table::AskRematch() {
 
 Output Table::Receive(std::string_view text) {
     const link::Message message = link::Decode(text);
+    Output out = ReceiveDecoded(message);
+    out.received = message.kind;
+    out.rejected = !message.wellFormed && message.kind != link::MessageKind::TxtMsg &&
+                   message.kind != link::MessageKind::RematchExact &&
+                   message.kind != link::MessageKind::Rematch;
+    return out;
+}
+
+Output Table::ReceiveDecoded(const link::Message& message) {
     switch (message.kind) {
         case link::MessageKind::RematchExact:
         case link::MessageKind::Rematch:
@@ -349,6 +358,10 @@ Output Table::Receive(std::string_view text) {
                 event.fault.reset();
                 stale = true;
             }
+        }
+        if (stale) {
+            // A roll of the void match is no roll of this one.
+            check_ = {};
         }
         crossedFirst_ = stale;
     }

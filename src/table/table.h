@@ -63,6 +63,10 @@ struct Output {
     std::vector<std::string> send;  // whole messages, in this order
     std::vector<Event> events;
     match::Effects effects;  // for whoever paces and draws the board
+    // Of a message from the peer: its kind, as the one decoder told it.
+    link::MessageKind received = link::MessageKind::Unknown;
+    // It had not the shape of any message a fair peer sends, and changed nothing.
+    bool rejected = false;
 
     bool Has(Event::Kind kind) const;
 };
@@ -122,6 +126,7 @@ private:
     void Note(Output& out, NoteKind note);
     void NewMatch(int seat);
     void MoveEvents(Output& out, const match::Outcome& outcome, int mover, bool local) const;
+    Output ReceiveDecoded(const link::Message& message);
     Output ReceiveDice(const link::Message& message);
     Output ReceiveState(const link::Message& message);
     Output ReceiveBlocked();

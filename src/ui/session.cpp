@@ -308,12 +308,22 @@ void Session::onMessage(const std::string& message) {
         return;
     }
     const table::Output out = table_->Receive(message);
+    if (out.rejected) {
+        const std::string_view head = std::string_view(message).substr(0, 80);
+        qCInfo(link::lcLink).noquote()
+            << "rejected" << QString::fromUtf8(head.data(), qsizetype(head.size()));
+    }
     if (out.Has(table::Event::Kind::RematchBegun)) {
         onRematchBegun(out);
         return;
     }
-    // A message that changes nothing needs no board: a starting state between matches, noise.
-    if (!board_ && out.events.empty() && out.send.empty()) {
+    // With no board, a roll, a state, a blockade or a chat line makes one, hidden, in its
+    // starting state; a defeat notice or noise cannot change anything on a fresh board.
+    const bool needsBoard = out.received == link::MessageKind::Dice ||
+                            out.received == link::MessageKind::Data ||
+                            out.received == link::MessageKind::Blocked ||
+                            out.received == link::MessageKind::TxtMsg;
+    if (!board_ && !needsBoard) {
         return;
     }
     boardForUse()->setDataText(QString::fromUtf8(message.data(), qsizetype(message.size())));

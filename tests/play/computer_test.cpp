@@ -119,11 +119,12 @@ private slots:
         QCOMPARE(computer->match().LocalPlayer(), 2);
         QCOMPARE(computer->options().level, Level::Hard);
         // The chat works as with a person; nothing goes over any network. Tag text typed into
-        // a line stays words for the computer as well: it neither loses nor starts again.
+        // a line goes out defused and stays words for the computer: it neither loses nor
+        // starts again.
         copy->board()->chatInput()->setText("Arr, <LOSER!> be ye<REMATCH>");
         QTest::keyClick(copy->board()->chatInput(), Qt::Key_Return);
         QVERIFY(copy->board()->transcript()->toPlainText().startsWith(
-            "<Player1> Arr, <LOSER!> be ye<REMATCH>"));
+            QString::fromUtf8("<Player1> Arr, \u2039LOSER!> be ye\u2039REMATCH>")));
         QVERIFY(!copy->session->peerLink()->isConnected());
         // The computer greets in its first turn, in its own seat.
         std::mt19937 dice(5);

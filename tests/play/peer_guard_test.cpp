@@ -106,15 +106,17 @@ private slots:
         QVERIFY(host->board()->isVisible());
     }
 
-    // A state is applied whatever the check says: a fault of the check never breaks a peer.
-    void calledOutStateIsStillApplied() {
+    // A state the rules rule out is called out and not taken: the board and the die stay.
+    void calledOutStateIsNotApplied() {
         join();
         raw->write(
             "<DICE>*1<DATA>*19*12*10*2*It's player 2's turn.  Roll the "
             "dice.*1*1*1*1*1*1*1*1*1*1*t");
         raw->flush();
-        QTRY_VERIFY(host->board()->dieEnabled());
-        QCOMPARE(int(host->state().player1Space), 19);
+        QTRY_VERIFY(host->board()->transcript()->toPlainText().contains(
+            "Foul play! Player 1's ship sailed from Saseno to Lisianski on a 1."));
+        QCOMPARE(int(host->state().player1Space), 12);
+        QVERIFY(!host->board()->dieEnabled());
         // The same fault again is said once more only after a fair message between.
         raw->write("<LOSER!><LOSER!><LOSER!>");
         raw->write("<TXTMSG>*<Player1> x");

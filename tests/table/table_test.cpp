@@ -102,23 +102,11 @@ MatchState NearWin() {
     return At(12, 11, 10, 2, "1313131312");
 }
 
-QString FaultName(PeerFault::Kind kind) {
-    switch (kind) {
-        case PeerFault::Kind::RolledOutOfTurn: return "RolledOutOfTurn";
-        case PeerFault::Kind::NoSuchFace: return "NoSuchFace";
-        case PeerFault::Kind::MovedUnrolled: return "MovedUnrolled";
-        case PeerFault::Kind::ShipSailed: return "ShipSailed";
-        case PeerFault::Kind::PirateSailed: return "PirateSailed";
-        case PeerFault::Kind::OtherShipMoved: return "OtherShipMoved";
-        case PeerFault::Kind::CoinsWrong: return "CoinsWrong";
-        case PeerFault::Kind::TurnKept: return "TurnKept";
-        case PeerFault::Kind::NotBlocked: return "NotBlocked";
-        case PeerFault::Kind::NoVictory: return "NoVictory";
-        case PeerFault::Kind::RaidUnsettled: return "RaidUnsettled";
-        case PeerFault::Kind::RematchMidMatch: return "RematchMidMatch";
-    }
-    return "?";
-}
+// In the order of PeerFault::Kind.
+constexpr const char* kFaultNames[] = {"RolledOutOfTurn", "NoSuchFace",    "MovedUnrolled",
+                                       "ShipSailed",      "PirateSailed",  "OtherShipMoved",
+                                       "CoinsWrong",      "TurnKept",      "NotBlocked",
+                                       "NoVictory",       "RaidUnsettled", "RematchMidMatch"};
 
 // A call-out or a note in words, "CalledOut ShipSailed p2 face1 12->6"; nothing for other
 // events.
@@ -135,7 +123,8 @@ QString Said(const Event& event) {
         return "CalledOut without a fault";
     }
     const PeerFault& fault = *event.fault;
-    QString text = QStringLiteral("CalledOut %1 p%2").arg(FaultName(fault.kind)).arg(fault.player);
+    QString text =
+        QStringLiteral("CalledOut %1 p%2").arg(kFaultNames[int(fault.kind)]).arg(fault.player);
     if (fault.face != 0) {
         text += QStringLiteral(" face%1").arg(fault.face);
     }
@@ -153,6 +142,31 @@ QByteArrayList Bytes(const std::vector<std::string>& texts) {
     return out;
 }
 
+// What one side heard and did, in order.
+struct Record {
+    QList<Event> events;
+    QStringList said;  // every call-out and note
+    std::optional<match::RematchRole> lastRole;
+
+    void Add(const Output& out) {
+        for (const Event& event : out.events) {
+            events << event;
+            if (const QString words = Said(event); !words.isEmpty()) {
+                said << words;
+            }
+            if (event.kind == Event::Kind::RematchBegun) {
+                lastRole = event.role;
+            }
+        }
+    }
+    int Count(Event::Kind kind) const {
+        return int(std::count_if(events.begin(), events.end(),
+                                 [kind](const Event& event) { return event.kind == kind; }));
+    }
+    // How many matches this side won and lost.
+    QPair<int, int> Tally() const { return {Count(Event::Kind::Won), Count(Event::Kind::Lost)}; }
+};
+
 // ---- one table and the peer's messages ----
 
 struct Step {
@@ -160,11 +174,13 @@ struct Step {
         Peer,     // one message as the framer cut it
         Wire,     // bytes off the socket, cut by a framer that the table judges
         Roll,     // this copy's turn starts and it rolls `raw`
+        Move,     // this copy's roll ends and it clicks `space`
         Rematch,  // this copy presses Rematch
     };
     Kind kind;
     std::string text;
     int raw = 0;
+    SpaceId space = 0;
 };
 using Steps = std::vector<Step>;
 
@@ -177,15 +193,16 @@ Step Wire(std::string bytes) {
 Step Roll(int raw) {
     return {Step::Kind::Roll, {}, raw};
 }
+Step Move(SpaceId space) {
+    return {Step::Kind::Move, {}, 0, space};
+}
 Step Rematch() {
-    return {Step::Kind::Rematch};
+    return {Step::Kind::Rematch, {}};
 }
 
-struct Transcript {
-    QList<Event> events;
-    QStringList said;        // every call-out and note, in order
-    QByteArrayList cut;      // the messages the framer made of the wire bytes
-    MatchState beforeLast;   // this copy's state before the last step
+struct Transcript : Record {
+    QByteArrayList cut;     // the messages the framer made of the wire bytes
+    MatchState beforeLast;  // this copy's state before the last step
 };
 
 // Plays the steps against the table as the reader does: each frame applied before the next
@@ -194,14 +211,7 @@ Transcript Converse(Table& table, const Steps& steps) {
     Transcript t;
     link::Framer framer([&table](std::string_view message) { return table.MayComeNext(message); });
     std::vector<link::Frame> frames;
-    const auto take = [&t](const Output& out) {
-        for (const Event& event : out.events) {
-            t.events << event;
-            if (const QString said = Said(event); !said.isEmpty()) {
-                t.said << said;
-            }
-        }
-    };
+    const auto take = [&t](const Output& out) { t.Add(out); };
     for (const Step& step : steps) {
         t.beforeLast = table.Match().State();
         switch (step.kind) {
@@ -220,6 +230,10 @@ Transcript Converse(Table& table, const Steps& steps) {
                 take(table.StartTurn());
                 take(table.Roll(step.raw));
                 break;
+            case Step::Kind::Move:
+                take(table.ResolveRoll());
+                take(table.Click(step.space));
+                break;
             case Step::Kind::Rematch:
                 take(table.AskRematch());
                 break;
@@ -229,14 +243,9 @@ Transcript Converse(Table& table, const Steps& steps) {
     return t;
 }
 
-int Count(const QList<Event>& events, Event::Kind kind) {
-    return int(std::count_if(events.begin(), events.end(),
-                             [kind](const Event& event) { return event.kind == kind; }));
-}
-
 // ---- two tables playing each other ----
 
-struct Side {
+struct Side : Record {
     explicit Side(bool host)
         : table(host, Clock()),
           inbound([this](std::string_view message) { return table.MayComeNext(message); }) {}
@@ -245,9 +254,6 @@ struct Side {
     Table table;
     link::Framer inbound;  // cuts what the other side sent
     std::string pending;   // sent to this side, not yet read
-    QList<Event> events;
-    QStringList said;
-    std::optional<match::RematchRole> lastRole;
 };
 
 class Pair {
@@ -263,15 +269,7 @@ public:
     Side& Other(Side& side) { return &side == &host ? joiner : host; }
 
     void Act(Side& side, const Output& out) {
-        for (const Event& event : out.events) {
-            side.events << event;
-            if (const QString said = Said(event); !said.isEmpty()) {
-                side.said << said;
-            }
-            if (event.kind == Event::Kind::RematchBegun) {
-                side.lastRole = event.role;
-            }
-        }
+        side.Add(out);
         for (const std::string& message : out.send) {
             Other(side).pending += message;
         }
@@ -330,8 +328,9 @@ public:
         for (int turn = 0; turn < 100000 && !winner && trouble.isEmpty(); ++turn) {
             const bool hostRolls = host.table.Match().DieEnabled();
             if (hostRolls == joiner.table.Match().DieEnabled()) {
-                trouble = QStringLiteral("turn %1: the die is on %2 sides").arg(turn).arg(
-                    hostRolls ? 2 : 0);
+                trouble = QStringLiteral("turn %1: the die is on %2 sides")
+                              .arg(turn)
+                              .arg(hostRolls ? 2 : 0);
                 break;
             }
             Side& mover = hostRolls ? host : joiner;
@@ -384,6 +383,8 @@ private slots:
     void calledOutNotActedOn_data();
     void calledOutNotActedOn();
     void defeatEndsPlay();
+    void staleRollLeftBehind_data();
+    void staleRollLeftBehind();
     void unsettledRaid_data();
     void unsettledRaid();
     void chatLineEnds_data();
@@ -420,10 +421,8 @@ void TableTest::fairMatchAndRematch() {
     const int winnerSeat = winner->table.LocalPlayer();
 
     QCOMPARE(pair.winSend, (QByteArrayList{"<LOSER!>", kStartSent}));
-    QCOMPARE(Count(winner->events, Event::Kind::Won), 1);
-    QCOMPARE(Count(winner->events, Event::Kind::Lost), 0);
-    QCOMPARE(Count(loser.events, Event::Kind::Lost), 1);
-    QCOMPARE(Count(loser.events, Event::Kind::Won), 0);
+    QCOMPARE(winner->Tally(), qMakePair(1, 0));
+    QCOMPARE(loser.Tally(), qMakePair(0, 1));
     const auto lost = std::find_if(loser.events.begin(), loser.events.end(),
                                    [](const Event& e) { return e.kind == Event::Kind::Lost; });
     QCOMPARE(lost->player, winnerSeat);
@@ -486,10 +485,8 @@ void TableTest::fairMatchAndRematch() {
     Side* second = pair.PlayOut();
     QVERIFY2(second, qPrintable(pair.trouble));
     QCOMPARE(pair.winSend, (QByteArrayList{"<LOSER!>", kStartSent}));
-    Side& secondLoser = pair.Other(*second);
-    QCOMPARE(Count(second->events, Event::Kind::Won), second == winner ? 2 : 1);
-    QCOMPARE(Count(secondLoser.events, Event::Kind::Lost), &secondLoser == &loser ? 2 : 1);
-    QCOMPARE(Count(second->events, Event::Kind::Lost), second == winner ? 0 : 1);
+    QCOMPARE(second->Tally(), second == winner ? qMakePair(2, 0) : qMakePair(1, 1));
+    QCOMPARE(pair.Other(*second).Tally(), second == winner ? qMakePair(0, 2) : qMakePair(1, 1));
 
     // The joiner's play as player 1 before it heard of the crossing is only noted.
     QCOMPARE(pair.joiner.said, QStringList());
@@ -547,6 +544,24 @@ void TableTest::calledOutNotActedOn_data() {
         << shutIn << Steps{Peer("<DICE>*2"), Peer(Cut(unmoved))}
         << QStringList{"CalledOut ShipSailed p2 face2 1->1"};
 
+    MatchState pirateFar = peerRolls;
+    for (SpaceId water = 1; water <= match::kSpaceCount; ++water) {
+        if (match::IsWater(water) && !Holds(match::PirateTargets(10), water)) {
+            pirateFar.pirateSpace = water;
+            break;
+        }
+    }
+    pirateFar.currentPlayer = 1;
+    QTest::newRow("pirate beyond its reach")
+        << peerRolls << Steps{Peer("<DICE>*4"), Peer(Cut(pirateFar))}
+        << QStringList{
+               QStringLiteral("CalledOut PirateSailed p2 face4 10->%1").arg(pirateFar.pirateSpace)};
+    QTest::newRow("blockade with the way open")
+        << peerRolls << Steps{Peer("<DICE>*2"), Peer("<BLCK>")}
+        << QStringList{"CalledOut NotBlocked p2 face2"};
+    QTest::newRow("rematch mid-match")
+        << peerRolls << Steps{Peer("<REMATCH>")} << QStringList{"CalledOut RematchMidMatch p2"};
+
     QTest::newRow("no such face twice is said once")
         << peerRolls << Steps{Peer("<DICE>*9"), Peer("<DICE>*0")}
         << QStringList{"CalledOut NoSuchFace p2"};
@@ -564,7 +579,7 @@ void TableTest::calledOutNotActedOn() {
     const Transcript t = Converse(table, steps);
     QCOMPARE(t.said, said);
     QVERIFY(table.Match().State() == t.beforeLast);
-    QCOMPARE(Count(t.events, Event::Kind::Lost), 0);
+    QCOMPARE(t.Count(Event::Kind::Lost), 0);
     QVERIFY(!table.Over());
     // The match goes on: a rematch request would be words.
     QVERIFY(!table.MayComeNext(link::kRematchMessage));
@@ -578,7 +593,7 @@ void TableTest::defeatEndsPlay() {
     QVERIFY(match::CanWin(match::PositionOf(NearWin()), 2, 1));
     const Transcript t = Converse(table, {Peer("<DICE>*1"), Peer("<LOSER!>")});
     QCOMPARE(t.said, QStringList());
-    QCOMPARE(Count(t.events, Event::Kind::Lost), 1);
+    QCOMPARE(t.Count(Event::Kind::Lost), 1);
     QVERIFY(table.Over());
     for (const bool started : {false, true}) {
         if (started) {
@@ -594,6 +609,42 @@ void TableTest::defeatEndsPlay() {
             QVERIFY(out.events.empty());
         }
     }
+}
+
+// Both asked for a rematch at once; the peer, as player 1 for now, rolled a 3 before it heard
+// of this copy's request; then this copy, player 1, rolled a 1 and moved. That roll is left
+// behind: the peer's next roll is its roll, not a second one, and no move comes through
+// without one.
+void TableTest::staleRollLeftBehind_data() {
+    QTest::addColumn<Steps>("steps");  // the peer's, after this copy's move
+    QTest::addColumn<MatchState>("after");
+    QTest::addColumn<QStringList>("said");
+    const MatchState moved = At(Leaving(12, 1), 12, 10, 2);
+    const MatchState byTwo = After(moved, 2, 2, Leaving(12, 2));
+    QTest::newRow("the next roll is the roll")
+        << Steps{Peer("<DICE>*2"), Peer(Cut(byTwo))} << byTwo << QStringList{"Noted StalePlay p2"};
+    QTest::newRow("no move without a roll")
+        << Steps{Peer(Cut(After(moved, 2, 3, Only(12, 3, 2))))} << moved
+        << QStringList{"Noted StalePlay p2", "Noted StalePlay p2"};
+}
+
+void TableTest::staleRollLeftBehind() {
+    QFETCH(Steps, steps);
+    QFETCH(MatchState, after);
+    QFETCH(QStringList, said);
+    Table table(true, Clock());
+    table.SetState(NearWin());
+    Transcript t =
+        Converse(table, {Peer("<DICE>*1"), Peer("<LOSER!>"), Peer(Cut(MatchState{})), Rematch(),
+                         Peer("<REMATCH>"), Peer("<DICE>*3"), Roll(1), Move(Leaving(12, 1))});
+    QCOMPARE(table.LocalPlayer(), 1);
+    QVERIFY(match::PositionOf(table.Match().State()) ==
+            match::PositionOf(At(Leaving(12, 1), 12, 10, 2)));
+    const Transcript more = Converse(table, steps);
+    t.said += more.said;
+    QVERIFY2(match::PositionOf(table.Match().State()) == match::PositionOf(after),
+             "the peer's move was taken by the stale roll");
+    QCOMPARE(t.said, said);
 }
 
 // A state whose ship shares the pirate's space with coins still aboard is the sender's raid
@@ -637,8 +688,10 @@ void TableTest::unsettledRaid() {
     for (const Event& event : t.events) {
         if (event.kind == Event::Kind::Raided) {
             QCOMPARE(event.local, event.player == 1);
-            raided << QStringLiteral("p%1 lost %2 at %3").arg(event.player).arg(event.count).arg(
-                          event.to);
+            raided << QStringLiteral("p%1 lost %2 at %3")
+                          .arg(event.player)
+                          .arg(event.count)
+                          .arg(event.to);
         }
     }
     QCOMPARE(raided, raids);
@@ -661,8 +714,9 @@ void TableTest::chatLineEnds_data() {
     const std::string status128(link::Framer::kMaxStatusBytes, 's');
     const std::string status129(link::Framer::kMaxStatusBytes + 1, 's');
     const auto rows = [](const std::string& a, const std::string& b = {}) {
-        return b.empty() ? QByteArrayList{QByteArray::fromStdString(a)}
-                         : QByteArrayList{QByteArray::fromStdString(a), QByteArray::fromStdString(b)};
+        return b.empty()
+                   ? QByteArrayList{QByteArray::fromStdString(a)}
+                   : QByteArrayList{QByteArray::fromStdString(a), QByteArray::fromStdString(b)};
     };
 
     QTest::newRow("state with an empty status")
@@ -684,11 +738,11 @@ void TableTest::chatLineEnds_data() {
     sailed.player2Space = Only(12, 3, 1);
     sailed.currentPlayer = 1;
     QTest::newRow("state with a ship beyond the roll is words")
-        << peerRolls << Steps{Peer("<DICE>*1"), Wire(hi + Sent(sailed))}
-        << rows(hi + Sent(sailed)) << QStringList();
+        << peerRolls << Steps{Peer("<DICE>*1"), Wire(hi + Sent(sailed))} << rows(hi + Sent(sailed))
+        << QStringList();
 
-    QTest::newRow("the peer's roll") << peerRolls << Steps{Wire(hi + "<DICE>*2")}
-                                     << rows(hi, "<DICE>*2") << QStringList();
+    QTest::newRow("the peer's roll")
+        << peerRolls << Steps{Wire(hi + "<DICE>*2")} << rows(hi, "<DICE>*2") << QStringList();
     const std::string again = "<TXTMSG>*<Player2> <DICE>*3 oops";
     QTest::newRow("a second roll in a chat line is words")
         << peerRolls << Steps{Peer("<DICE>*2"), Wire(again)} << rows(again) << QStringList();
@@ -709,8 +763,8 @@ void TableTest::chatLineEnds_data() {
     const Steps lost{Peer("<DICE>*1"), Peer("<LOSER!>"), Peer(Cut(MatchState{}))};
     Steps answered = lost;
     answered.push_back(Wire(gg + "<REMATCH>"));
-    QTest::newRow("a rematch after the match") << NearWin() << answered << rows(gg, "<REMATCH>")
-                                               << QStringList();
+    QTest::newRow("a rematch after the match")
+        << NearWin() << answered << rows(gg, "<REMATCH>") << QStringList();
     Steps crossed = lost;
     crossed.insert(crossed.end(), {Wire(gg), Rematch(), Wire("<REMATCH>")});
     QTest::newRow("a crossing rematch after this copy asked")
@@ -735,13 +789,13 @@ void TableTest::sentChat_data() {
     QTest::addColumn<bool>("host");
     QTest::addColumn<QByteArray>("typed");
     QTest::addColumn<QByteArray>("sent");
-    QTest::newRow("tags")
-        << true << QByteArray("<LOSER!> and <DICE>*3")
-        << QByteArray("<TXTMSG>*<Player1> \u2039LOSER!> and \u2039DICE>*3");
+    QTest::newRow("tags") << true << QByteArray("<LOSER!> and <DICE>*3")
+                          << QByteArray("<TXTMSG>*<Player1> \u2039LOSER!> and \u2039DICE>*3");
     QTest::newRow("every tag")
         << false << QByteArray("<DATA>*<BLCK><REMATCH>x<TXTMSG>*<Player1> y")
-        << QByteArray("<TXTMSG>*<Player2> \u2039DATA>*\u2039BLCK>\u2039REMATCH>x\u2039TXTMSG>*"
-                      "<Player1> y");
+        << QByteArray(
+               "<TXTMSG>*<Player2> \u2039DATA>*\u2039BLCK>\u2039REMATCH>x\u2039TXTMSG>*"
+               "<Player1> y");
     const QByteArray plain = "Ahoy \u2620 \u00df \U0001D11E! 3 < 4 *x* <dice> <DICE*3 <LOSER!";
     QTest::newRow("plain text") << false << plain << "<TXTMSG>*<Player2> " + plain;
 }
@@ -753,15 +807,19 @@ void TableTest::sentChat() {
     Table table(host, Clock());
     const Output out = table.Chat(typed.toStdString());
     QCOMPARE(Bytes(out.send), QByteArrayList{sent});
-    QCOMPARE(Count(QList<Event>(out.events.begin(), out.events.end()), Event::Kind::Chat), 1);
+    QCOMPARE(out.events.size(), std::size_t(1));
+    QCOMPARE(out.events.front().kind, Event::Kind::Chat);
+    QCOMPARE(out.events.front().player, table.LocalPlayer());
     QCOMPARE(QByteArray::fromStdString(out.events.front().text), sent.mid(9));
     const QByteArray words = sent.mid(19);
     for (const link::TagEntry& entry : link::kTagTable) {
         QVERIFY(!words.contains(QByteArray::fromStdString(std::string(entry.tag))));
     }
-    // Even a framer that takes any well-formed message reads it as one line.
+    // Even a framer that takes any well-formed message reads it as one line, up to the next
+    // message.
     link::Framer framer;
-    QCOMPARE(Bytes(link::JoinFrames(framer.Feed(out.send.front()))), QByteArrayList{sent});
+    QCOMPARE(Bytes(link::JoinFrames(framer.Feed(out.send.front() + "<BLCK>"))),
+             (QByteArrayList{sent, "<BLCK>"}));
 }
 
 // A received line is shown under the peer's own number, cut at 150 typed characters, with
@@ -777,12 +835,11 @@ void TableTest::shownChat_data() {
     const QString two = "<Player2> ";
     QTest::newRow("claims player 1") << true << QByteArray("<Player1> I am player one")
                                      << QByteArrayList() << two + "I am player one";
-    QTest::newRow("the joiner's peer is player 1")
-        << false << QByteArray("<Player2> I am the host") << QByteArrayList()
-        << "<Player1> I am the host";
+    QTest::newRow("the joiner's peer is player 1") << false << QByteArray("<Player2> I am the host")
+                                                   << QByteArrayList() << "<Player1> I am the host";
     QTest::newRow("no claim") << true << QByteArray("hi") << QByteArrayList() << two + "hi";
-    QTest::newRow("151 characters") << true << "<Player2> " + as << QByteArrayList()
-                                    << two + QString(150, 'a');
+    QTest::newRow("151 characters")
+        << true << "<Player2> " + as << QByteArrayList() << two + QString(150, 'a');
     QTest::newRow("155 characters, no claim")
         << true << QByteArray(155, 'a') << QByteArrayList() << two + QString(150, 'a');
     QTest::newRow("counted in units, not bytes")
@@ -791,16 +848,17 @@ void TableTest::shownChat_data() {
     QTest::newRow("emoji in the last two units")
         << true << "<Player2> " + as.left(148) + emoji << QByteArrayList()
         << two + QString(148, 'a') + QString::fromUtf8(emoji);
-    QTest::newRow("emoji never halved")
-        << true << "<Player2> " + as.left(149) + emoji + "b" << QByteArrayList()
-        << two + QString(149, 'a');
+    QTest::newRow("emoji never halved") << true << "<Player2> " + as.left(149) + emoji + "b"
+                                        << QByteArrayList() << two + QString(149, 'a');
     QTest::newRow("controls and tabs")
         << true
-        << QByteArray("<Player2> a\x01"
-                      "b\tc\x7f\xc2\x85\xe2\x80\xa8\xff!")
+        << QByteArray(
+               "<Player2> a\x01"
+               "b\tc\x7f\xc2\x85\xe2\x80\xa8\xff!")
         << QByteArrayList() << two + QString::fromUtf8("a\uFFFDb c\uFFFD\uFFFD\uFFFD\uFFFD!");
     QTest::newRow("continued up to the limit")
-        << true << "<Player2> " + as.left(100) << QByteArrayList{QByteArray(40, 'b'), "cccccccccccccccccccc", "d"}
+        << true << "<Player2> " + as.left(100)
+        << QByteArrayList{QByteArray(40, 'b'), "cccccccccccccccccccc", "d"}
         << two + QString(100, 'a') + QString(40, 'b') + QString(10, 'c');
     QTest::newRow("continued, emoji at the limit")
         << true << "<Player2> " + as.left(149) << QByteArrayList{emoji, "x"}
