@@ -197,6 +197,22 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
             <source>Foul play! Player %1 claims victory without a fifth coin to store: the match sails on.</source>
             <translation>Falsches Spiel! Spieler %1 ruft den Sieg aus, ohne eine fünfte Münze heimzubringen: die Partie segelt weiter.</translation>
         </message>
+        <message>
+            <source>Foul play! Player %1 left a ship on the pirate&apos;s space with its coins: the raid is made here.</source>
+            <translation>Falsches Spiel! Spieler %1 hat ein Schiff mit seinen Münzen auf dem Feld des Piraten gelassen: der Überfall wird hier ausgeführt.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1 asked for a rematch in the middle of the match.</source>
+            <translation>Falsches Spiel! Spieler %1 hat mitten in der Partie eine Revanche verlangt.</translation>
+        </message>
+        <message>
+            <source>Player %1 rolled again: the first roll was most likely words in a chat line.</source>
+            <translation>Spieler %1 hat noch einmal gewürfelt: der erste Wurf waren wohl Worte in einer Chatzeile.</translation>
+        </message>
+        <message>
+            <source>Player %1 played on before both rematch requests crossed: that does not count.</source>
+            <translation>Spieler %1 hat weitergespielt, bevor sich beide Revanche-Wünsche gekreuzt haben: das zählt nicht.</translation>
+        </message>
     </context>
     <context>
         <name>kestrabay::link::PeerLink</name>

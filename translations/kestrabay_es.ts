@@ -197,6 +197,22 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
             <source>Foul play! Player %1 claims victory without a fifth coin to store: the match sails on.</source>
             <translation>¡Juego sucio! El jugador %1 canta victoria sin una quinta moneda que guardar: la partida sigue navegando.</translation>
         </message>
+        <message>
+            <source>Foul play! Player %1 left a ship on the pirate&apos;s space with its coins: the raid is made here.</source>
+            <translation>¡Juego sucio! El jugador %1 dejó un barco con sus monedas en la casilla del pirata: el saqueo se hace aquí.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1 asked for a rematch in the middle of the match.</source>
+            <translation>¡Juego sucio! El jugador %1 pidió la revancha en mitad de la partida.</translation>
+        </message>
+        <message>
+            <source>Player %1 rolled again: the first roll was most likely words in a chat line.</source>
+            <translation>El jugador %1 volvió a tirar: la primera tirada seguramente eran palabras de una línea de chat.</translation>
+        </message>
+        <message>
+            <source>Player %1 played on before both rematch requests crossed: that does not count.</source>
+            <translation>El jugador %1 siguió jugando antes de que se cruzaran las dos peticiones de revancha: eso no cuenta.</translation>
+        </message>
     </context>
     <context>
         <name>kestrabay::link::PeerLink</name>

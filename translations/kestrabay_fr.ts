@@ -197,6 +197,22 @@ Si tu trouves des bogues, envoie une description de ce qui s'est mal passé par 
             <source>Foul play! Player %1 claims victory without a fifth coin to store: the match sails on.</source>
             <translation>Tricherie ! Le joueur %1 crie victoire sans cinquième pièce à rapporter : la partie continue de voguer.</translation>
         </message>
+        <message>
+            <source>Foul play! Player %1 left a ship on the pirate&apos;s space with its coins: the raid is made here.</source>
+            <translation>Tricherie ! Le joueur %1 a laissé un navire chargé de pièces sur la case du pirate : le pillage est fait ici.</translation>
+        </message>
+        <message>
+            <source>Foul play! Player %1 asked for a rematch in the middle of the match.</source>
+            <translation>Tricherie ! Le joueur %1 a demandé une revanche en pleine partie.</translation>
+        </message>
+        <message>
+            <source>Player %1 rolled again: the first roll was most likely words in a chat line.</source>
+            <translation>Le joueur %1 a relancé le dé : le premier lancer n&apos;était sans doute que des mots dans une ligne de discussion.</translation>
+        </message>
+        <message>
+            <source>Player %1 played on before both rematch requests crossed: that does not count.</source>
+            <translation>Le joueur %1 a continué à jouer avant que les deux demandes de revanche se croisent : cela ne compte pas.</translation>
+        </message>
     </context>
     <context>
         <name>kestrabay::link::PeerLink</name>
