@@ -57,6 +57,8 @@ public:
     void receive(const std::string& message);
     // More of the opponent's chat line.
     void continueChat(const std::string& bytes);
+    // A position to play on from, as an analysis or a test sets it up.
+    void setPosition(const match::MatchState& state) { table_.SetState(state); }
     // Whether a message may come from the opponent now: what ends its chat line.
     bool mayComeNext(std::string_view message) const { return table_.MayComeNext(message); }
     // Nothing more is done or sent.

@@ -18,8 +18,13 @@ namespace {
 
 const QByteArray kStart =
     "<DATA>*12*12*10*1*It's player 1's turn.  Roll the dice.*1*1*1*1*1*1*1*1*1*1*09:15:00";
+// The peer's first roll and move: a 3 takes its ship from Saseno to 6.
+const QByteArray kYourRoll = "<DICE>*3";
+// The peer's ship stays on Saseno on a 1: the die comes to this copy.
+const QByteArray kStayPut =
+    "<DICE>*1<DATA>*12*12*10*2*It's player 2's turn.  Roll the dice.*1*1*1*1*1*1*1*1*1*1*t";
 const QByteArray kYourMove =
-    "<DATA>*5*12*10*2*It's player 2's turn.  Roll the dice.*1*1*1*1*1*1*1*1*1*1*09:15:00";
+    "<DATA>*6*12*10*2*It's player 2's turn.  Roll the dice.*1*1*1*1*1*1*1*1*1*1*09:15:00";
 
 }  // namespace
 
@@ -70,13 +75,13 @@ private slots:
     }
 
     void validStateAfterJunkIsApplied() {
-        raw->write("junk before " + kYourMove);
+        raw->write("junk before " + kYourRoll + " more junk " + kYourMove);
         raw->flush();
         QTRY_VERIFY(host->board()->dieEnabled());
-        QCOMPARE(int(host->state().player1Space), 5);
+        QCOMPARE(int(host->state().player1Space), 6);
         QCOMPARE(host->board()->status(), QString("It's player 2's turn.  Roll the dice."));
         QCOMPARE(host->boardChild("player1")->pos(),
-                 host->boardChild("L5")->geometry().bottomLeft() -
+                 host->boardChild("L6")->geometry().bottomLeft() -
                      QPoint(0, host->boardChild("player1")->height() - 1));
     }
 
@@ -85,24 +90,25 @@ private slots:
         raw->write("<DICE>*1<LOSER!>" + kStart);
         raw->flush();
         QTRY_VERIFY(host->session->defeatWindow() && host->session->defeatWindow()->isVisible());
-        QTRY_VERIFY(host->board() && host->board()->dieEnabled());
+        // The starting state makes a hidden board, which waits for the rematch without the die.
+        QTRY_VERIFY(host->board());
         QVERIFY(!host->board()->isVisible());
+        QVERIFY(!host->board()->dieEnabled());
         QCOMPARE(host->state(), kestrabay::match::MatchState{});
     }
 
     void rollThenNoticeInOneRead() {
+        host->edit([](auto& state) { state.pirateSpace = 11; });  // both ships shut in on Saseno
         raw->write("<DICE>*2<BLCK>");
         raw->flush();
         QTRY_VERIFY(host->board()->dieEnabled());
         QCOMPARE(host->board()->status(),
                  QString("Player 1 is blocked in by the pirate.  Roll the dice."));
-        raw->write("<DICE>*3" + kYourMove);
-        raw->flush();
-        QTRY_COMPARE(int(host->state().player1Space), 5);
-        QCOMPARE(host->board()->status(), QString("It's player 2's turn.  Roll the dice."));
+        QCOMPARE(int(host->state().currentPlayer), 2);
     }
 
     void stateSplitAcrossReads() {
+        raw->write(kYourRoll);
         raw->write(kYourMove.left(30));
         raw->flush();
         QTest::qWait(100);
@@ -110,7 +116,7 @@ private slots:
         QVERIFY(!host->board()->dieEnabled());
         raw->write(kYourMove.mid(30));
         raw->flush();
-        QTRY_COMPARE(int(host->state().player1Space), 5);
+        QTRY_COMPARE(int(host->state().player1Space), 6);
         QVERIFY(host->board()->dieEnabled());
     }
 
@@ -162,7 +168,16 @@ private slots:
                    host->boardChild<ImageElement>("yescoin")->picture();
         };
         // Player 1 carries Orcades and has Malvinas home; player 2, this copy, carries Pamodus.
-        raw->write("<DATA>*5*8*10*2*It's player 2's turn.  Roll the dice.*2*1*3*1*1*2*1*1*1*1*t");
+        // Player 1's ship stays put on a 1.
+        host->edit([](auto& state) {
+            using kestrabay::match::CoinState;
+            state.player1Space = 5;
+            state.player2Space = 8;
+            state.coinStates[0] = CoinState::Carried;
+            state.coinStates[2] = CoinState::Stored;
+            state.coinStates[5] = CoinState::Carried;
+        });
+        raw->write("<DICE>*1<DATA>*5*8*10*2*It's player 2's turn.  Roll the dice.*2*1*3*1*1*2*1*1*1*1*t");
         raw->flush();
         QTRY_VERIFY(host->board()->dieEnabled());
         const std::pair<const char*, bool> shown[] = {
@@ -174,14 +189,14 @@ private slots:
         for (const auto& [name, lit] : shown) {
             QVERIFY2(bright(name) == lit, name);
         }
-        // The raid the peer settled puts the coins back: the pictures follow.
-        raw->write(kYourMove);
+        // The peer's skull sails the pirate onto its own ship: the raid it settled puts its
+        // Orcades coin back, and the pictures follow.
+        host->edit([](auto& state) { state.currentPlayer = 1; });
+        raw->write("<DICE>*4<DATA>*5*8*5*2*It's player 2's turn.  Roll the dice.*1*1*3*1*1*2*1*1*1*1*t");
         raw->flush();
-        QTRY_VERIFY(bright("p1O") && bright("p2P"));
-        for (const auto& [name, lit] : shown) {
-            const bool onIsland = name[0] == 'p' && (name[1] == '1' || name[1] == '2');
-            QVERIFY2(bright(name) == onIsland, name);
-        }
+        QTRY_VERIFY(bright("p1O"));
+        QVERIFY(bright("pPamodus") && !bright("p2P") && !bright("pOrcades") && bright("ebM"));
+        QVERIFY(host->board()->transcript()->toPlainText().isEmpty());
     }
 
     // Chat text that looks like messages stays chat; markup shows literally.
@@ -225,21 +240,22 @@ private slots:
         QVERIFY(host->board()->transcript()->toPlainText().endsWith("<Player1> now for real\n"));
     }
 
-    // The same message twice is applied twice.
-    // (After a chat line only a message the rules allow ends it, so the notices come first.)
+    // The same chat line twice is shown twice; the same state twice is a move the rules rule
+    // out the second time, said once and not taken.
     void repeatedMessagesAreAppliedAgain() {
-        raw->write("<BLCK>");
+        raw->write(kStayPut);
         raw->flush();
         QTRY_VERIFY(host->board()->dieEnabled());
-        QVERIFY(Roll(*host, 2));
-        QVERIFY(!host->board()->dieEnabled());
-        raw->write("<BLCK>");
+        raw->write(kStayPut.mid(8));
         raw->flush();
-        QTRY_VERIFY(host->board()->dieEnabled());
+        QTRY_VERIFY(host->board()->transcript()->toPlainText().contains(
+            "Player 1 made a move without rolling"));
+        QVERIFY(host->board()->dieEnabled());
         for (int i = 0; i < 2; ++i) {
             raw->write("<TXTMSG>*<Player1> same");
             raw->flush();
-            QTRY_COMPARE(host->board()->transcript()->toPlainText().count("<Player1> same"), i + 1);
+            QTRY_COMPARE(host->board()->transcript()->toPlainText().count("<Player1> same"),
+                         i + 1);
         }
     }
 
@@ -247,7 +263,7 @@ private slots:
     // not rolled. It is called out and the roll goes on.
     void impossibleDefeatDuringTheRollPause() {
         join(60000);  // a pause that outlasts the test
-        raw->write("<BLCK>");
+        raw->write(kStayPut);
         raw->flush();
         QTRY_VERIFY(host->board()->dieEnabled());
         raw->write("<LOSER!>");
@@ -266,7 +282,7 @@ private slots:
     // Exit while the roll waits in its pause: the rest of the roll never happens.
     void stopDuringTheRollPause() {
         join(60000);  // a pause that outlasts the test
-        raw->write("<BLCK>");
+        raw->write(kStayPut);
         raw->flush();
         QTRY_VERIFY(host->board()->dieEnabled());
         host->edit([](auto& state) {
@@ -279,9 +295,11 @@ private slots:
         QVERIFY(!host->board() || !host->board()->isVisible());
     }
 
-    // A state and then a defeat arrive while a refusal box is open.
+    // A state and then a defeat arrive while a refusal box is open: neither can be true while
+    // this copy holds the turn, and neither is taken.
     void messagesWhileARefusalIsOpen() {
-        raw->write("<DATA>*12*5*10*2*It's player 2's turn.  Roll the dice.*1*1*1*1*1*1*1*1*1*1*t");
+        host->edit([](auto& state) { state.player2Space = 5; });
+        raw->write("<DICE>*1<DATA>*12*5*10*2*It's player 2's turn.  Roll the dice.*1*1*1*1*1*1*1*1*1*1*t");
         raw->flush();
         QTRY_VERIFY(host->board()->dieEnabled());
         QVERIFY(Roll(*host, 1));
@@ -289,7 +307,9 @@ private slots:
             raw->write(
                 "<DATA>*4*5*10*1*It's player 1's turn.  Roll the dice.*1*1*1*1*1*1*1*1*1*1*t");
             raw->flush();
-            QTRY_VERIFY(host->state().player1Space == 4);
+            QTRY_VERIFY(host->board()->transcript()->toPlainText().contains(
+                "Player 1 made a move without rolling"));
+            QCOMPARE(int(host->state().player1Space), 12);
         };
         QVERIFY(ClickSpace(*host, 10));  // onto the pirate: refused
         QCOMPARE(host->boxes.size(), std::size_t{1});
@@ -307,7 +327,7 @@ private slots:
 
     // A real modal box is open on this copy: ticks and the peer's messages still go through.
     void realBoxDoesNotHoldUpThePeer() {
-        raw->write(kYourMove);
+        raw->write(kYourRoll + kYourMove);
         raw->flush();
         QVERIFY(Roll(*host, 2));  // the targets blink on while the box is up
         host->realBoxes = true;

@@ -53,9 +53,28 @@ struct Table {
         }
         return out;
     }
-    void receive(const MatchState& state, const char* status = "x") {
-        player->receive(kestrabay::link::BuildData(state, status, "12:00:00"));
+    // The other side, player 1, hands the computer the turn at `state` by a fair move: its ship
+    // stays put on a roll of 1.
+    void receive(const MatchState& state) {
+        MatchState before = state;
+        before.currentPlayer = 1;
+        player->setPosition(before);
+        player->receive("<DICE>*1");
+        player->receive(kestrabay::link::BuildData(
+            state, kestrabay::link::TurnLine(state.currentPlayer), "12:00:00"));
         settle();
+    }
+    // The other side, player 1, stores its fifth coin: one lane from home with the last coin.
+    void lose() {
+        MatchState before;
+        before.player1Space = 11;
+        for (int island = 0; island < kestrabay::match::kCoinIslandCount; ++island) {
+            before.coinStates[kestrabay::match::CoinSlot(1, island)] =
+                island < 4 ? CoinState::Stored : CoinState::Carried;
+        }
+        player->setPosition(before);
+        player->receive("<DICE>*1");
+        player->receive("<LOSER!>");
     }
 };
 
@@ -164,7 +183,7 @@ private slots:
         Table table(false);
         table.player->begin(false);
         table.settle();
-        table.player->receive("<LOSER!>");
+        table.lose();
         QVERIFY(table.player->betweenMatches());
         QCOMPARE(table.player->matchesEnded(), 1);
         table.receive(TurnOf(2));
@@ -191,7 +210,7 @@ private slots:
         Table table(false, computerAsks ? 0 : -1, computerAsks && peerAsks ? 60000 : 0);
         table.player->begin(false);
         table.settle();
-        table.player->receive("<LOSER!>");
+        table.lose();
         // The winner's fresh board follows its defeat notice.
         table.player->receive(kestrabay::link::BuildData(MatchState{}, "x", "12:00:00"));
         table.settle();
