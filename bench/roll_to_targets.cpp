@@ -43,12 +43,12 @@ int main(int argc, char** argv) {
 
     std::vector<double> ms;
     for (int i = 0; i < rolls; ++i) {
-        BoardWindow board({/*turnStartMs=*/1, /*blinkMs=*/100},
-                          [](QWidget*, const kestrabay::ui::BoxContent&) {
-                              return QMessageBox::Ok;
-                          });
+        BoardWindow board([](QWidget*, const kestrabay::ui::BoxContent&) {
+            return QMessageBox::Ok;
+        });
         const int raw = 1 + i % 3;  // faces 1..3 of the raw draw are ship moves
-        new BoardController(&board, {15, [raw] { return raw; }});  // hosts its own match
+        // Hosts its own match.
+        new BoardController(&board, {15, [raw] { return raw; }, {/*turnStartMs=*/1, 100}});
         board.show();
         if (!QTest::qWaitForWindowExposed(&board) || !Spin([&] { return board.dieEnabled(); }, 2000)) {
             std::fprintf(stderr, "the die never came to this copy\n");

@@ -102,27 +102,19 @@ void Parse(const std::string& message) {
     const std::optional<std::string> text = link::ChatText(message);
     Require(!text || text->size() <= (link::kMaxTypedUnits + 10) * 3);
     (void)link::IsWellFormedMessage(message);
-    const std::optional<match::Snapshot> snapshot = link::ParseData(message);
+    const std::optional<link::StateMessage> snapshot = link::ParseData(message);
     if (!snapshot) {
         return;
     }
     // What parses is what a fair peer could have built.
-    match::MatchState state;
-    state.player1Space = snapshot->player1Space;
-    state.player2Space = snapshot->player2Space;
-    state.pirateSpace = snapshot->pirateSpace;
-    state.currentPlayer = snapshot->currentPlayer;
-    state.coinStates = snapshot->coinStates;
-    const std::optional<match::Snapshot> again =
-        link::ParseData(link::BuildData(state, snapshot->status, "12:00:00"));
+    const std::optional<link::StateMessage> again = link::ParseData(
+        link::BuildData(match::StateOf(snapshot->position), snapshot->status, "12:00:00"));
     Require(again && again->status == snapshot->status &&
-            again->coinStates == snapshot->coinStates &&
-            again->player1Space == snapshot->player1Space &&
-            again->pirateSpace == snapshot->pirateSpace);
+            again->position == snapshot->position);
     for (int localPlayer : {1, 2}) {
         match::Match applied;
         applied.SetLocalPlayer(localPlayer);
-        (void)applied.ApplyState(*snapshot);
+        (void)applied.ApplyState(snapshot->position, snapshot->status);
         (void)applied.Marks();
     }
 }

@@ -205,7 +205,7 @@ std::vector<std::string_view> SplitFields(std::string_view text) {
     }
 }
 
-std::optional<match::Snapshot> ParseData(std::string_view chunk) {
+std::optional<StateMessage> ParseData(std::string_view chunk) {
     const std::vector<std::string_view> pieces = SplitFields(chunk);
     if (pieces.size() < kReadPieces) {
         return std::nullopt;
@@ -218,16 +218,17 @@ std::optional<match::Snapshot> ParseData(std::string_view chunk) {
     const auto number = [&](std::size_t i) {
         return static_cast<std::int16_t>(*PlainNumber(pieces[i]));
     };
-    match::Snapshot snapshot;
-    snapshot.player1Space = number(1);
-    snapshot.player2Space = number(2);
-    snapshot.pirateSpace = number(3);
-    snapshot.currentPlayer = number(4);
-    snapshot.status = std::string(pieces[kStatusPiece]);
-    for (std::size_t slot = 0; slot < snapshot.coinStates.size(); ++slot) {
-        snapshot.coinStates[slot] = static_cast<match::CoinState>(number(kFirstCoinPiece + slot));
+    StateMessage state;
+    match::Position& position = state.position;
+    position.player1Space = number(1);
+    position.player2Space = number(2);
+    position.pirateSpace = number(3);
+    position.currentPlayer = number(4);
+    state.status = std::string(pieces[kStatusPiece]);
+    for (std::size_t slot = 0; slot < position.coinStates.size(); ++slot) {
+        position.coinStates[slot] = static_cast<match::CoinState>(number(kFirstCoinPiece + slot));
     }
-    return snapshot;
+    return state;
 }
 
 std::optional<std::string> ParseDice(std::string_view chunk) {

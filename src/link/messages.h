@@ -38,6 +38,12 @@ std::string BuildOutgoing(const match::Outgoing& out, std::string_view timeOfDay
 // "<Player1> " or "<Player2> " followed by the typed words.
 std::string ChatLine(int localPlayer, std::string_view typed);
 
+// A received state: the position it carries and the status line that came with it.
+struct StateMessage {
+    match::Position position;
+    std::string status;
+};
+
 enum class MessageKind { RematchExact, Rematch, Blocked, Loser, Dice, Data, TxtMsg, Unknown };
 
 // The six tags in the order a chunk is tested against them: the first that opens it decides.
@@ -63,7 +69,7 @@ struct Message {
     bool wellFormed = false;
     int face = 0;                   // Dice: the face when it is one digit, else 0
     std::string faceText;           // Dice: piece 1 as received
-    std::optional<match::Snapshot> state;  // Data: when fields 1 to 15 parse
+    std::optional<StateMessage> state;  // Data: when fields 1 to 15 parse
     std::string chatLine;           // TxtMsg: the whole line after the tag's asterisk, cut
     bool hasChatLine = false;       // TxtMsg: the asterisk is there
 };
@@ -73,9 +79,9 @@ Message Decode(std::string_view message);
 // The pieces between the asterisks, empty ones included. The views point into `text`.
 std::vector<std::string_view> SplitFields(std::string_view text);
 
-// A snapshot only when every field read is well-formed and in range; otherwise nothing, and the
+// A state only when every field read is well-formed and in range; otherwise nothing, and the
 // whole message is to be ignored.
-std::optional<match::Snapshot> ParseData(std::string_view chunk);
+std::optional<StateMessage> ParseData(std::string_view chunk);
 // Piece 1 as received; nothing when there is none.
 std::optional<std::string> ParseDice(std::string_view chunk);
 // The chat line up to its first asterisk; nothing when there is no piece 1.

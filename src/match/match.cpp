@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "match/outcomes.h"
 #include "match/raids.h"
 #include "match/roll.h"
 #include "match/targets.h"
@@ -96,18 +97,37 @@ Effects Match::ClickSpace(SpaceId space) {
     if (over_ || !IsOffered(space)) {
         return {};
     }
-    const MoveResult result = MoveTo(state_, local_, space);
-    if (result.refusal) {
-        Effects effects;
-        effects.refused = RefusedMove{*result.refusal, space};
-        return effects;  // the targets stay offered
+    if (!state_.movingPirate) {
+        if (const std::optional<Refusal> refusal = ShipRefusal(space, state_.pirateSpace)) {
+            Effects effects;
+            effects.refused = RefusedMove{*refusal, space};
+            return effects;  // the targets stay offered
+        }
+    }
+    // The move with its pick-up, store and raids is the very outcome the peer check and the
+    // computer see for this roll.
+    const OutcomeKind kind = state_.movingPirate ? OutcomeKind::PirateMove : OutcomeKind::ShipMove;
+    const OutcomeList outcomes = TurnOutcomes(state_, local_, state_.dieValue);
+    const Outcome* chosen = nullptr;
+    for (const Outcome& outcome : outcomes) {
+        if (outcome.kind == kind && outcome.to == space) {
+            chosen = &outcome;
+        }
+    }
+    if (!chosen) {
+        return {};
     }
     offering_ = false;
-    if (!result.victory) {
-        return EndMove();
+    state_.movingPirate = false;
+    TakePosition(state_, chosen->after);
+    if (!chosen->win) {
+        Effects effects = EndMove();
+        effects.moved = *chosen;
+        return effects;
     }
     over_ = true;
     Effects effects;
+    effects.moved = *chosen;
     effects.boardChanged = true;
     effects.offerChanged = true;
     effects.victory = true;
@@ -123,24 +143,19 @@ Effects Match::EndMove() {
     Effects effects;
     effects.boardChanged = true;
     effects.offerChanged = true;
-    SettleRaidAfterMove(state_);
     SetStatus(effects, Status::TurnOf{state_.currentPlayer});
     effects.send.push_back({Outgoing::Kind::State, 0, state_, status_});
     return effects;
 }
 
-Effects Match::ApplyState(const Snapshot& snapshot) {
+Effects Match::ApplyState(const Position& position, const std::string& status) {
     Effects effects;
     effects.boardChanged = true;
-    state_.player1Space = snapshot.player1Space;
-    state_.player2Space = snapshot.player2Space;
-    state_.pirateSpace = snapshot.pirateSpace;
-    state_.currentPlayer = snapshot.currentPlayer;
-    state_.coinStates = snapshot.coinStates;
+    TakePosition(state_, position);
     // The sender settles every raid before it sends; the receiver makes the same test, player 1
     // first, so that one left over still robs (and is the sender's fault to report).
     effects.robbed = SettleRaidAfterMove(state_);
-    SetStatus(effects, Status::FromPeer{snapshot.status});
+    SetStatus(effects, Status::FromPeer{status});
     hasDie_ = true;
     effects.dieChanged = true;
     return effects;

@@ -12,6 +12,7 @@
 
 #include "match/match_state.h"
 #include "match/moves.h"
+#include "match/outcomes.h"
 
 namespace kestrabay::match {
 
@@ -81,6 +82,7 @@ struct Effects {
     bool dieChanged = false;             // Match::DieEnabled()
     bool turnTimerRestarts = false;      // the start of a rematch: the first turn comes again
     std::optional<RefusedMove> refused;  // the box that tells the player off
+    std::optional<Outcome> moved;        // this copy's move, with its pick-up, store and raids
     bool victory = false;                // this copy stored its fifth coin
     bool defeat = false;                 // the peer did
     std::array<int, 2> robbed{};         // a received state's raid settled here, [player - 1]
@@ -130,7 +132,7 @@ public:
     Effects ClickSpace(SpaceId space);
 
     // What the peer sends. A raid the sender left open is settled as the state is taken.
-    Effects ApplyState(const Snapshot& snapshot);
+    Effects ApplyState(const Position& position, const std::string& status);
     Effects ApplyBlocked();
     Effects ApplyDice(const std::string& face);
     Effects Lose();

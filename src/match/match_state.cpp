@@ -11,16 +11,38 @@ int CoinIslandIndex(SpaceId space) {
     return -1;
 }
 
-int StoredCount(const MatchState& state, int player) {
+int StoredCount(const CoinStates& coins, int player) {
     int count = 0;
     for (int i = 0; i < kCoinIslandCount; ++i) {
-        count += state.coinStates[CoinSlot(player, i)] == CoinState::Stored ? 1 : 0;
+        count += coins[CoinSlot(player, i)] == CoinState::Stored ? 1 : 0;
     }
     return count;
 }
 
-SpaceId ShipSpace(const MatchState& state, int player) {
-    return player == 1 ? state.player1Space : state.player2Space;
+// The fields a state message carries, from whatever holds them to whatever takes them.
+template <typename To, typename From>
+void CopyPosition(To& to, const From& from) {
+    to.player1Space = from.player1Space;
+    to.player2Space = from.player2Space;
+    to.pirateSpace = from.pirateSpace;
+    to.currentPlayer = from.currentPlayer;
+    to.coinStates = from.coinStates;
+}
+
+Position PositionOf(const MatchState& state) {
+    Position position;
+    CopyPosition(position, state);
+    return position;
+}
+
+MatchState StateOf(const Position& position) {
+    MatchState state;
+    CopyPosition(state, position);
+    return state;
+}
+
+void TakePosition(MatchState& state, const Position& position) {
+    CopyPosition(state, position);
 }
 
 CoinMarks MarksOf(const CoinStates& coins, int localPlayer) {

@@ -55,11 +55,44 @@ struct MatchState {
     friend bool operator==(const MatchState&, const MatchState&) = default;
 };
 
-// How many of the player's (1 or 2) coins are home on Saseno.
-int StoredCount(const MatchState& state, int player);
+// The part of the state that travels in a "<DATA>" message: the three positions, the player to
+// roll next and the ten coins. The one position type: the outcomes of a turn, the peer check and
+// a received state all speak of it.
+struct Position {
+    SpaceId player1Space = kSaseno;
+    SpaceId player2Space = kSaseno;
+    SpaceId pirateSpace = kPirateStart;
+    std::int16_t currentPlayer = 1;
+    CoinStates coinStates{CoinState::OnIsland, CoinState::OnIsland, CoinState::OnIsland,
+                          CoinState::OnIsland, CoinState::OnIsland, CoinState::OnIsland,
+                          CoinState::OnIsland, CoinState::OnIsland, CoinState::OnIsland,
+                          CoinState::OnIsland};
 
-// The space of the player's (1 or 2) ship.
-SpaceId ShipSpace(const MatchState& state, int player);
+    friend bool operator==(const Position&, const Position&) = default;
+};
+
+Position PositionOf(const MatchState& state);
+// A match state at that position, nothing rolled.
+MatchState StateOf(const Position& position);
+// The match state with the position taken over; its roll and flags stay.
+void TakePosition(MatchState& state, const Position& position);
+
+// The space of the player's (1 or 2) ship, in a MatchState or a Position.
+template <typename State>
+SpaceId& ShipSpace(State& state, int player) {
+    return player == 1 ? state.player1Space : state.player2Space;
+}
+template <typename State>
+SpaceId ShipSpace(const State& state, int player) {
+    return player == 1 ? state.player1Space : state.player2Space;
+}
+
+// How many of the player's (1 or 2) coins are home on Saseno.
+int StoredCount(const CoinStates& coins, int player);
+template <typename State>
+int StoredCount(const State& state, int player) {
+    return StoredCount(state.coinStates, player);
+}
 
 constexpr int Opponent(int player) {
     return player == 1 ? 2 : 1;
@@ -80,15 +113,5 @@ struct CoinMarks {
 // copy's carried and stored coins and the opponent's stored ones. A localPlayer other than 1 or
 // 2 (no seat yet) shows the panel empty.
 CoinMarks MarksOf(const CoinStates& coins, int localPlayer);
-
-// The full state that travels between the copies after each move.
-struct Snapshot {
-    SpaceId player1Space = kSaseno;
-    SpaceId player2Space = kSaseno;
-    SpaceId pirateSpace = kPirateStart;
-    std::int16_t currentPlayer = 1;
-    std::string status;
-    CoinStates coinStates{};
-};
 
 }  // namespace kestrabay::match

@@ -30,29 +30,11 @@ MoveResult MoveTo(MatchState& state, int localPlayer, SpaceId space) {
         return result;
     }
 
-    result.moved = localPlayer == 1 ? Token::Player1 : Token::Player2;
-    (localPlayer == 1 ? state.player1Space : state.player2Space) = space;
     if (localPlayer != 1 && localPlayer != 2) {
         return result;
     }
-
-    const int island = CoinIslandIndex(space);
-    if (island >= 0) {
-        CoinState& coin = state.coinStates[CoinSlot(localPlayer, island)];
-        if (coin == CoinState::OnIsland) {
-            coin = CoinState::Carried;
-        }
-    }
-
-    if (space == kSaseno) {
-        for (int i = 0; i < kCoinIslandCount; ++i) {
-            CoinState& coin = state.coinStates[CoinSlot(localPlayer, i)];
-            if (coin == CoinState::Carried) {
-                coin = CoinState::Stored;
-            }
-        }
-        result.victory = StoredCount(state, localPlayer) == kCoinIslandCount;
-    }
+    result.moved = localPlayer == 1 ? Token::Player1 : Token::Player2;
+    result.victory = ArriveShip(state, localPlayer, space).victory;
     return result;
 }
 

@@ -1,15 +1,12 @@
 #include "match/outcomes.h"
 
+#include "match/moves.h"
 #include "match/raids.h"
 #include "match/roll.h"
 #include "match/targets.h"
 
 namespace kestrabay::match {
 namespace {
-
-SpaceId& ShipSpaceRef(Position& position, int player) {
-    return player == 1 ? position.player1Space : position.player2Space;
-}
 
 Outcome& AddOutcome(OutcomeList& list, OutcomeKind kind, const Position& before, SpaceId from,
                     SpaceId to) {
@@ -31,46 +28,15 @@ void SettleRaid(Outcome& outcome) {
     }
 }
 
-bool AllStored(const Position& position, int player) {
-    for (int island = 0; island < kCoinIslandCount; ++island) {
-        if (position.coinStates[static_cast<std::size_t>(CoinSlot(player, island))] !=
-            CoinState::Stored) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void AddShipMove(OutcomeList& list, const Position& before, int mover, SpaceId from, SpaceId to) {
-    // The two refusals: a ship never lands on the pirate, nor enters a blockaded island.
-    if (IsWater(to) && to == before.pirateSpace) {
-        return;
-    }
-    if (IsIsland(to) && Space(to).entrance == before.pirateSpace) {
+    if (ShipRefusal(to, before.pirateSpace)) {
         return;
     }
     Outcome& outcome = AddOutcome(list, OutcomeKind::ShipMove, before, from, to);
-    Position& after = outcome.after;
-    ShipSpaceRef(after, mover) = to;
-
-    const int island = CoinIslandIndex(to);
-    if (island >= 0) {
-        CoinState& coin = after.coinStates[static_cast<std::size_t>(CoinSlot(mover, island))];
-        if (coin == CoinState::OnIsland) {
-            coin = CoinState::Carried;
-            outcome.pickedUp = 1;
-        }
-    }
-    if (to == kSaseno) {
-        for (int i = 0; i < kCoinIslandCount; ++i) {
-            CoinState& coin = after.coinStates[static_cast<std::size_t>(CoinSlot(mover, i))];
-            if (coin == CoinState::Carried) {
-                coin = CoinState::Stored;
-                ++outcome.stored;
-            }
-        }
-        outcome.win = AllStored(after, mover);
-    }
+    const Arrival arrival = ArriveShip(outcome.after, mover, to);
+    outcome.pickedUp = static_cast<std::int8_t>(arrival.pickedUp);
+    outcome.stored = static_cast<std::int8_t>(arrival.stored);
+    outcome.win = arrival.victory;
     SettleRaid(outcome);
 }
 
@@ -80,35 +46,7 @@ void AddPirateMove(OutcomeList& list, const Position& before, SpaceId from, Spac
     SettleRaid(outcome);
 }
 
-// The fields a state message carries, from whatever holds them to whatever takes them.
-template <typename To, typename From>
-To Carried(const From& from) {
-    To to;
-    to.player1Space = from.player1Space;
-    to.player2Space = from.player2Space;
-    to.pirateSpace = from.pirateSpace;
-    to.currentPlayer = from.currentPlayer;
-    to.coinStates = from.coinStates;
-    return to;
-}
-
 }  // namespace
-
-Position PositionOf(const MatchState& state) {
-    return Carried<Position>(state);
-}
-
-Position PositionOf(const Snapshot& snapshot) {
-    return Carried<Position>(snapshot);
-}
-
-MatchState StateOf(const Position& position) {
-    return Carried<MatchState>(position);
-}
-
-SpaceId ShipSpace(const Position& position, int player) {
-    return player == 1 ? position.player1Space : position.player2Space;
-}
 
 OutcomeList TurnOutcomes(const Position& position, int mover, int face) {
     OutcomeList list;

@@ -11,29 +11,6 @@
 
 namespace kestrabay::match {
 
-// The part of the state that travels in a "<DATA>" message: the three positions, the player to
-// roll next and the ten coins.
-struct Position {
-    SpaceId player1Space = kSaseno;
-    SpaceId player2Space = kSaseno;
-    SpaceId pirateSpace = kPirateStart;
-    std::int16_t currentPlayer = 1;
-    std::array<CoinState, kCoinSlotCount> coinStates{
-        CoinState::OnIsland, CoinState::OnIsland, CoinState::OnIsland, CoinState::OnIsland,
-        CoinState::OnIsland, CoinState::OnIsland, CoinState::OnIsland, CoinState::OnIsland,
-        CoinState::OnIsland, CoinState::OnIsland};
-
-    friend bool operator==(const Position&, const Position&) = default;
-};
-
-Position PositionOf(const MatchState& state);
-Position PositionOf(const Snapshot& snapshot);
-// A match state at that position, nothing rolled.
-MatchState StateOf(const Position& position);
-
-// The space of a player's (1 or 2) ship.
-SpaceId ShipSpace(const Position& position, int player);
-
 enum class OutcomeKind : std::uint8_t {
     ShipMove,    // the mover's ship sailed from `from` to `to` (possibly staying put)
     PirateMove,  // after a skull, the pirate sailed from `from` to `to`

@@ -249,7 +249,6 @@ Output Table::Click(match::SpaceId space) {
     if (over_ || !match_.IsOffered(space)) {
         return out;
     }
-    const match::MatchState before = match_.State();
     const int me = LocalPlayer();
     out.effects = match_.ClickSpace(space);
     if (out.effects.refused) {
@@ -259,13 +258,8 @@ Output Table::Click(match::SpaceId space) {
         return out;
     }
     Send(out, out.effects);
-    const match::OutcomeKind kind =
-        before.movingPirate ? match::OutcomeKind::PirateMove : match::OutcomeKind::ShipMove;
-    for (const match::Outcome& outcome : match::TurnOutcomes(before, me, before.dieValue)) {
-        if (outcome.kind == kind && outcome.to == space) {
-            MoveEvents(out, outcome, me, true);
-            break;
-        }
+    if (out.effects.moved) {
+        MoveEvents(out, *out.effects.moved, me, true);
     }
     if (out.effects.victory) {
         out.events.push_back(Make(Kind::Won, me, true));
@@ -405,7 +399,7 @@ Output Table::ReceiveState(const link::Message& message) {
     if (!message.state) {
         return out;
     }
-    const match::Position received = match::PositionOf(*message.state);
+    const match::Position received = message.state->position;
     if (over_) {
         // The winner closes its match with the starting state; nothing else comes between
         // matches.
@@ -436,12 +430,14 @@ Output Table::ReceiveState(const link::Message& message) {
     if (!act) {
         return out;
     }
-    out.effects = match_.ApplyState(*message.state);
+    out.effects = match_.ApplyState(received, message.state->status);
     if (face != 0) {
         match::MatchState settled = match::StateOf(received);
         match::SettleRaidAfterMove(settled);
-        if (const match::Outcome* outcome = match::FindOutcome(
-                match::TurnOutcomes(before, Peer(), face), match::PositionOf(settled))) {
+        // The list outlives the pointer into it.
+        const match::OutcomeList outcomes = match::TurnOutcomes(before, Peer(), face);
+        if (const match::Outcome* outcome =
+                match::FindOutcome(outcomes, match::PositionOf(settled))) {
             MoveEvents(out, *outcome, Peer(), false);
         }
     }
@@ -580,7 +576,7 @@ bool Table::MayComeNext(std::string_view text) const {
     }
     if (over_) {
         return message.kind == link::MessageKind::Data && message.state &&
-               match::PositionOf(*message.state) == match::StartingPosition();
+               message.state->position == match::StartingPosition();
     }
     match::PeerCheck check = check_;
     switch (message.kind) {
@@ -599,7 +595,7 @@ bool Table::MayComeNext(std::string_view text) const {
                 return false;
             }
             const std::optional<PeerFault> fault =
-                check.OnData(match_.State(), LocalPlayer(), match::PositionOf(*message.state))
+                check.OnData(match_.State(), LocalPlayer(), message.state->position)
                     .fault;
             // The coins are the sender's to settle: a state that gets them wrong is still a
             // state, called out once it is applied.

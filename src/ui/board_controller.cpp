@@ -27,13 +27,23 @@ BoardController::BoardController(BoardWindow* board, table::Table* table,
     pause_.setSingleShot(true);
     pause_.setInterval(options_.rollPauseMs);
     connect(&pause_, &QTimer::timeout, this, &BoardController::resolveRoll);
+    // Children of the controller, so that the board finds them by their names.
+    blink_.setParent(this);
+    turnStart_.setParent(this);
+    blink_.setObjectName(QStringLiteral("Timer1"));
+    blink_.setInterval(options_.timings.blinkMs);
+    connect(&blink_, &QTimer::timeout, this, &BoardController::blink);
+    turnStart_.setObjectName(QStringLiteral("Timer2"));
+    turnStart_.setInterval(options_.timings.turnStartMs);
+    turnStart_.setSingleShot(true);
+    connect(&turnStart_, &QTimer::timeout, this, &BoardController::turnStart);
     connect(board_, &BoardWindow::dieClicked, this, &BoardController::roll);
     connect(board_, &BoardWindow::spaceClicked, this, &BoardController::clickSpace);
     connect(board_, &BoardWindow::chatEntered, this, &BoardController::sendChat);
-    connect(board_->timer1(), &QTimer::timeout, this, &BoardController::blink);
-    connect(board_->timer2(), &QTimer::timeout, this, &BoardController::turnStart);
     shownState_ = match().State();
     board_->render(match(), blinkYellow_);
+    // The load: the first turn comes when the clock runs out.
+    turnStart_.start();
 }
 
 BoardController::~BoardController() = default;
@@ -47,11 +57,9 @@ void BoardController::setState(const match::MatchState& state) {
 void BoardController::shutDown() {
     shutDown_ = true;
     pause_.stop();
-    board_->timer1()->stop();
-    board_->timer2()->stop();
+    blink_.stop();
+    turnStart_.stop();
     board_->disconnect(this);
-    board_->timer1()->disconnect(this);
-    board_->timer2()->disconnect(this);
 }
 
 void BoardController::show(const table::Output& out) {
@@ -63,14 +71,14 @@ void BoardController::show(const table::Output& out) {
         if (match().Offering()) {
             // The targets show as the pause ends, then blink on.
             blinkYellow_ = true;
-            board_->timer1()->start();
+            blink_.start();
         } else {
-            board_->timer1()->stop();
+            blink_.stop();
         }
     }
     if (effects.turnTimerRestarts) {
         board_->markOpponentMove(std::nullopt);
-        board_->timer2()->start();
+        turnStart_.start();
     }
     board_->render(match(), blinkYellow_);
     // A new match puts every coin back: no raid.
@@ -213,7 +221,7 @@ void BoardController::turnStart() {
     if (shutDown_) {
         return;
     }
-    board_->timer2()->stop();
+    turnStart_.stop();
     show(table_->StartTurn());
 }
 

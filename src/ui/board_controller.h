@@ -20,13 +20,15 @@ namespace kestrabay::ui {
 struct ControllerOptions {
     int rollPauseMs = 15;          // between the click on the die and the targets
     std::function<int()> drawRaw;  // the raw die draw 1..8
+    BoardTimings timings;          // the turn start and the blinking
 };
 
 class BoardController : public QObject {
     Q_OBJECT
 public:
-    // Lives as a child of the board window and goes with it. Drives `table`, which outlives it;
-    // without one it keeps a table of its own, as the host of a match.
+    // Lives as a child of the board window and goes with it; its making is the board's load,
+    // which starts the turn-start clock. Drives `table`, which outlives it; without one it
+    // keeps a table of its own, as the host of a match.
     BoardController(BoardWindow* board, table::Table* table, ControllerOptions options);
     BoardController(BoardWindow* board, ControllerOptions options)
         : BoardController(board, nullptr, std::move(options)) {}
@@ -36,6 +38,10 @@ public:
     // Sets up a position to play on from.
     void setState(const match::MatchState& state);
     QTimer* pauseTimer() { return &pause_; }
+    // The board's two clocks, named as the board's elements: Timer1 blinks the offered spaces,
+    // Timer2 starts the first turn after a load or a rematch.
+    QTimer* blinkTimer() { return &blink_; }
+    QTimer* turnStartTimer() { return &turnStart_; }
 
     // The board is being closed: no handler may touch it any more.
     void shutDown();
@@ -72,6 +78,8 @@ private:
     table::Table* table_;
     ControllerOptions options_;
     QTimer pause_;
+    QTimer blink_;
+    QTimer turnStart_;
     bool blinkYellow_ = true;
     bool shutDown_ = false;
     // What the last drawing showed, to tell what changed since.

@@ -28,7 +28,7 @@ const QColor kRed = Qt::red;
 
 }  // namespace
 
-BoardWindow::BoardWindow(BoardTimings timings, ShowBoxFn showBox, QWidget* parent)
+BoardWindow::BoardWindow(ShowBoxFn showBox, QWidget* parent)
     : QMainWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint),
       showBox_(std::move(showBox)) {
@@ -53,16 +53,7 @@ BoardWindow::BoardWindow(BoardTimings timings, ShowBoxFn showBox, QWidget* paren
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
 
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setInterval(timings.blinkMs);
-    timer2_ = new QTimer(this);
-    timer2_->setObjectName(QStringLiteral("Timer2"));
-    timer2_->setInterval(timings.turnStartMs);
-    timer2_->setSingleShot(true);
-
-    // The load: a fresh match, drawn, with Timer2 running.
-    timer2_->start();
+    // The load: a fresh match, drawn.
     render(match::Match{}, true);
 }
 

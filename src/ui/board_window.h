@@ -32,9 +32,9 @@ struct BoardTimings {
 class BoardWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Creating the window is its load: the starting state, drawn, with Timer2 running.
-    explicit BoardWindow(BoardTimings timings = {}, ShowBoxFn showBox = ExecBox,
-                         QWidget* parent = nullptr);
+    // Creating the window is its load: the starting state, drawn. Its clocks are its
+    // controller's.
+    explicit BoardWindow(ShowBoxFn showBox = ExecBox, QWidget* parent = nullptr);
 
     // Draws the match: seat, tokens, coin marks, offered spaces, die, status line and the
     // start markers. Only what differs from what is shown is touched. `blinkYellow` is the
@@ -61,8 +61,6 @@ public:
     // A modal box over the board; the board may be gone when it returns.
     QMessageBox::StandardButton showBox(const BoxContent& content);
 
-    QTimer* timer1() const { return timer1_; }
-    QTimer* timer2() const { return timer2_; }
     QLineEdit* chatInput() const { return chatInput_; }         // Text1
     QPlainTextEdit* transcript() const { return transcript_; }  // Text2
     ImageElement* spaceArea(int space) const;                   // L1..L19
@@ -145,8 +143,6 @@ private:
     void flushChat();
     QString pendingChat_;  // queued lines, each ending in a line break
     QTimer* chatFlush_ = nullptr;
-    QTimer* timer1_ = nullptr;
-    QTimer* timer2_ = nullptr;
     TurnMarks* turnMarks_ = nullptr;
     std::optional<std::pair<match::Token, int>> opponentFrom_;
     QShortcut* rollShortcut_ = nullptr;

@@ -121,9 +121,10 @@ BoardWindow* Session::boardForUse() {
         table_ = std::make_unique<table::Table>(true, table::TableOptions{link::TimeOfDay});
     }
     if (!board_) {
-        board_ = new BoardWindow(options_.timings, options_.showBox);
-        controller_ = new BoardController(board_, table_.get(),
-                                          {options_.rollPauseMs, [this] { return drawRaw(); }});
+        board_ = new BoardWindow(options_.showBox);
+        controller_ = new BoardController(
+            board_, table_.get(),
+            {options_.rollPauseMs, [this] { return drawRaw(); }, options_.timings});
         connect(controller_, &BoardController::messageOut, this, &Session::sendToPeer);
         connect(controller_, &BoardController::won, this, &Session::onWon);
         connect(controller_, &BoardController::lost, this, &Session::onLost);

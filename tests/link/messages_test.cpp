@@ -215,14 +215,15 @@ void MessagesTest::parseDataAccepts() {
     QFETCH(QByteArray, status);
     QFETCH(QList<int>, coins);
 
-    const std::optional<match::Snapshot> snapshot = link::ParseData(chunk.toStdString());
-    QVERIFY(snapshot);
-    QCOMPARE((QList<int>{snapshot->player1Space, snapshot->player2Space, snapshot->pirateSpace,
-                         snapshot->currentPlayer}),
+    const std::optional<link::StateMessage> parsed = link::ParseData(chunk.toStdString());
+    QVERIFY(parsed);
+    const match::Position& snapshot = parsed->position;
+    QCOMPARE((QList<int>{snapshot.player1Space, snapshot.player2Space, snapshot.pirateSpace,
+                         snapshot.currentPlayer}),
              spaces);
-    QCOMPARE(Bytes(snapshot->status), status);
+    QCOMPARE(Bytes(parsed->status), status);
     QList<int> gotCoins;
-    for (match::CoinState coin : snapshot->coinStates) {
+    for (match::CoinState coin : snapshot.coinStates) {
         gotCoins << int(coin);
     }
     QCOMPARE(gotCoins, coins);

@@ -30,7 +30,7 @@ Match ToRoll(int player, const MatchState& position) {
     return m;
 }
 
-MatchState Position(SpaceId ship1, SpaceId ship2, SpaceId pirate) {
+MatchState At(SpaceId ship1, SpaceId ship2, SpaceId pirate) {
     MatchState state;
     state.player1Space = ship1;
     state.player2Space = ship2;
@@ -102,7 +102,7 @@ private slots:
         QFETCH(int, pirate);
         QFETCH(bool, offer);
         QFETCH(bool, blocked);
-        Match m = ToRoll(roller, Position(SpaceId(ship1), SpaceId(ship2), SpaceId(pirate)));
+        Match m = ToRoll(roller, At(SpaceId(ship1), SpaceId(ship2), SpaceId(pirate)));
         QVERIFY(m.DieEnabled());
 
         const Effects begun = m.BeginRoll(raw);
@@ -131,11 +131,11 @@ private slots:
 
     // The offer is the table row of the die for the roller's ship, or the pirate's after a skull.
     void offeredSpacesFollowTheRoll() {
-        Match ship = ToRoll(2, Position(12, 13, 16));
+        Match ship = ToRoll(2, At(12, 13, 16));
         ship.BeginRoll(3);
         ship.ResolveRoll();
         QVERIFY(std::ranges::equal(ship.Offered(), ShipTargets(13, 3)));
-        Match pirate = ToRoll(2, Position(12, 13, 16));
+        Match pirate = ToRoll(2, At(12, 13, 16));
         pirate.BeginRoll(4);
         pirate.ResolveRoll();
         QVERIFY(std::ranges::equal(pirate.Offered(), PirateTargets(16)));
@@ -143,7 +143,7 @@ private slots:
 
     // A move ends the offer: the spaces stop taking clicks, a second click moves nothing.
     void moveEndsTheOffer() {
-        Match m = ToRoll(1, Position(12, 12, 10));
+        Match m = ToRoll(1, At(12, 12, 10));
         m.BeginRoll(3);
         m.ResolveRoll();
         QVERIFY(m.IsOffered(6) && m.IsOffered(7));
@@ -159,7 +159,7 @@ private slots:
     }
 
     void clickOutsideTheOfferIsIgnored() {
-        Match m = ToRoll(1, Position(12, 12, 10));
+        Match m = ToRoll(1, At(12, 12, 10));
         QVERIFY(m.ClickSpace(12).send.empty());  // no roll yet
         m.BeginRoll(1);
         m.ResolveRoll();
@@ -172,7 +172,7 @@ private slots:
 
     // A refused move keeps the offer and changes nothing; the box names the refusal and space.
     void refusedMoveKeepsTheOffer() {
-        Match m = ToRoll(1, Position(5, 12, 10));
+        Match m = ToRoll(1, At(5, 12, 10));
         m.BeginRoll(1);
         m.ResolveRoll();
         const MatchState before = m.State();
@@ -186,7 +186,7 @@ private slots:
 
     // The end of a move settles a raid and sends the state with the next player's status.
     void endOfMoveSendsTheSettledState() {
-        MatchState position = Position(5, 6, 10);
+        MatchState position = At(5, 6, 10);
         position.coinStates[CoinSlot(2, 0)] = C;
         position.coinStates[CoinSlot(1, 1)] = C;
         Match m = ToRoll(1, position);
@@ -207,7 +207,7 @@ private slots:
     // The fifth coin home: the match is over, the defeat notice and then the starting state go
     // out, and nothing more is taken.
     void fifthCoinWins() {
-        MatchState position = Position(12, 11, 10);
+        MatchState position = At(12, 11, 10);
         for (int i = 0; i < 4; ++i) position.coinStates[CoinSlot(2, i)] = S;
         position.coinStates[CoinSlot(2, 4)] = C;
         Match m = ToRoll(2, position);
@@ -238,29 +238,29 @@ private slots:
     void receivedState() {
         Match m;
         m.SetLocalPlayer(2);
-        Snapshot snap;
+        Position snap;
         snap.player1Space = 5;
         snap.player2Space = 12;
         snap.pirateSpace = 10;
         snap.currentPlayer = 2;
-        snap.status = "It's player 2's turn.  Roll the dice.";
+        const std::string status = "It's player 2's turn.  Roll the dice.";
         snap.coinStates = {S, C, I, I, C, S, I, C, I, I};
-        Effects e = m.ApplyState(snap);
+        Effects e = m.ApplyState(snap, status);
         QVERIFY(e.boardChanged && e.robbed == (std::array<int, 2>{}));
         QVERIFY(m.DieEnabled());
-        QCOMPARE(m.CurrentStatus(), Status{Status::FromPeer{snap.status}});
+        QCOMPARE(m.CurrentStatus(), Status{Status::FromPeer{status}});
         QCOMPARE(int(m.State().player1Space), 5);
         QCOMPARE(m.State().coinStates, snap.coinStates);
         QCOMPARE(m.Marks(), MarksOf(snap.coinStates, 2));
 
         snap.player2Space = 10;  // onto the pirate, still carrying Orcades and Botella
-        e = m.ApplyState(snap);
+        e = m.ApplyState(snap, status);
         QCOMPARE(e.robbed, (std::array<int, 2>{0, 2}));
         QCOMPARE(m.State().coinStates, (CoinStates{S, I, I, I, C, S, I, I, I, I}));
         QVERIFY(m.DieEnabled());
 
         snap.player1Space = 10;  // both ships on the pirate: both robbed, stored coins stay
-        e = m.ApplyState(snap);
+        e = m.ApplyState(snap, status);
         QCOMPARE(e.robbed, (std::array<int, 2>{1, 2}));
         QCOMPARE(m.State().coinStates, (CoinStates{S, I, I, I, I, S, I, I, I, I}));
     }

@@ -186,13 +186,7 @@ private slots:
                     break;
                 case Step::Message::Data: {
                     verdict = check.OnData(match.State(), exchange.local, step.received);
-                    Snapshot snapshot;
-                    snapshot.player1Space = step.received.player1Space;
-                    snapshot.player2Space = step.received.player2Space;
-                    snapshot.pirateSpace = step.received.pirateSpace;
-                    snapshot.currentPlayer = step.received.currentPlayer;
-                    snapshot.coinStates = step.received.coinStates;
-                    match.ApplyState(snapshot);
+                    match.ApplyState(step.received, {});
                     break;
                 }
                 case Step::Message::Blocked:

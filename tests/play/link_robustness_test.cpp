@@ -313,7 +313,7 @@ private slots:
         };
         QVERIFY(ClickSpace(*host, 10));  // onto the pirate: refused
         QCOMPARE(host->boxes.size(), std::size_t{1});
-        QVERIFY(host->board()->timer1()->isActive());
+        QVERIFY(host->controller()->blinkTimer()->isActive());
         // The peer cannot have won while this copy holds the turn: not acted on.
         host->duringBox = [this] {
             raw->write("<LOSER!>");
@@ -322,7 +322,7 @@ private slots:
         };
         QVERIFY(ClickSpace(*host, 10));
         QVERIFY(!host->session->defeatWindow() || !host->session->defeatWindow()->isVisible());
-        QVERIFY(host->board() && host->board()->timer1()->isActive());
+        QVERIFY(host->board() && host->controller()->blinkTimer()->isActive());
     }
 
     // A real modal box is open on this copy: ticks and the peer's messages still go through.
@@ -398,7 +398,7 @@ private:
         raw->setParent(nullptr);
         QTRY_VERIFY(host->board() && host->board()->isVisible());
         QCOMPARE(host->local(), 2);
-        QTRY_VERIFY(!host->board()->timer2()->isActive());
+        QTRY_VERIFY(!host->controller()->turnStartTimer()->isActive());
         QVERIFY(!host->board()->dieEnabled());
     }
 

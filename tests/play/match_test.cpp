@@ -92,7 +92,7 @@ private slots:
         QVERIFY(!host->board()->isVisible() && !joiner->board()->isVisible());
         QCOMPARE(host->state(), kestrabay::match::MatchState{});
         // The winner's hidden board starts its turn as player 1 while nobody looks.
-        QTRY_VERIFY(!host->board()->timer2()->isActive());
+        QTRY_VERIFY(!host->controller()->turnStartTimer()->isActive());
 
         QTest::mouseClick(Button(joiner->session->defeatWindow(), "Command2"), Qt::LeftButton);
         QTRY_VERIFY(host->board() && host->board()->isVisible());
@@ -218,7 +218,7 @@ private slots:
             joiner->board()->status(),
             QString("You are blocked in by the pirate.  You are stuck until the pirate moves!"));
         QVERIFY(!joiner->board()->dieEnabled());
-        QVERIFY(!joiner->board()->timer1()->isActive());
+        QVERIFY(!joiner->controller()->blinkTimer()->isActive());
         QTRY_VERIFY(host->board()->dieEnabled());
         QCOMPARE(host->board()->status(),
                  QString("Player 2 is blocked in by the pirate.  Roll the dice."));
@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(host->boxes.size(), std::size_t{1});
         QCOMPARE(host->boxes[0].title, QString("You're psychotic for sure!"));
         QCOMPARE(host->sent.size(), sentBefore);
-        QVERIFY(host->board()->timer1()->isActive());
+        QVERIFY(host->controller()->blinkTimer()->isActive());
         QVERIFY(host->boardChild("L10")->isEnabled());
         QVERIFY(ClickSpace(*host, 4));
         QTRY_VERIFY(InStep(*host, *joiner));

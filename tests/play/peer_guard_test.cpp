@@ -304,7 +304,7 @@ private:
         raw->setParent(nullptr);
         QTRY_VERIFY(host->board() && host->board()->isVisible());
         QCOMPARE(host->local(), 2);
-        QTRY_VERIFY(!host->board()->timer2()->isActive());
+        QTRY_VERIFY(!host->controller()->turnStartTimer()->isActive());
     }
 
     std::unique_ptr<Copy> host;

@@ -77,8 +77,8 @@ bool Connect(Copy& host, Copy& joiner) {
 
 bool WaitForTurnStart(Copy& a, Copy& b) {
     return QTest::qWaitFor([&] {
-        return a.board() && b.board() && !a.board()->timer2()->isActive() &&
-               !b.board()->timer2()->isActive() &&
+        return a.board() && b.board() && !a.controller()->turnStartTimer()->isActive() &&
+               !b.controller()->turnStartTimer()->isActive() &&
                a.board()->status().startsWith(QStringLiteral("It's player"));
     });
 }

@@ -56,8 +56,8 @@ private slots:
         // The host's player looks at the board; the joiner's is elsewhere.
         host->copy->board()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(host->copy->board()));
-        host->copy->board()->timer2()->start(0);
-        joiner->copy->board()->timer2()->start(0);
+        host->copy->controller()->turnStartTimer()->start(0);
+        joiner->copy->controller()->turnStartTimer()->start(0);
         QVERIFY(WaitForTurnStart(*host->copy, *joiner->copy));
     }
     void cleanup() {

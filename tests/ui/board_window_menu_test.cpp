@@ -116,7 +116,7 @@ void BoardWindowMenuTest::menuBoxes() {
 
     BoxRecorder boxes;
     boxes.answer = static_cast<QMessageBox::StandardButton>(answer);
-    BoardWindow board({}, boxes.fn());
+    BoardWindow board(boxes.fn());
     QSignalSpy exit(&board, &BoardWindow::exitRequested);
     board.findChild<QAction*>(item)->trigger();
 
@@ -171,7 +171,7 @@ void BoardWindowMenuTest::exitQuestionOutlivesTheBoard() {
     // open; the answer must then not reach the dead window.
     QPointer<BoardWindow> board;
     int exits = 0;
-    board = new BoardWindow({}, [&](QWidget*, const BoxContent&) {
+    board = new BoardWindow([&](QWidget*, const BoxContent&) {
         delete board.data();
         return QMessageBox::Yes;
     });

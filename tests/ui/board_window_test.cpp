@@ -16,6 +16,7 @@
 #include <QToolTip>
 
 #include "match/match.h"
+#include "ui/board_controller.h"
 #include "ui/board_window.h"
 #include "ui/turn_marks.h"
 #include "ui/connection_window.h"
@@ -111,13 +112,15 @@ void BoardWindowTest::startingState() {
         QVERIFY2(!board.findChild<QWidget*>(marker)->isVisible(), marker);
     }
 
-    QCOMPARE(board.timer1()->objectName(), QStringLiteral("Timer1"));
-    QCOMPARE(board.timer2()->objectName(), QStringLiteral("Timer2"));
-    QVERIFY(!board.timer1()->isActive());
-    QCOMPARE(board.timer1()->interval(), 100);
-    QVERIFY(board.timer2()->isActive());
-    QVERIFY(board.timer2()->isSingleShot());
-    QCOMPARE(board.timer2()->interval(), 5000);
+    // Its clocks come with its controller, found on the board by their names.
+    BoardController controller(&board, {});
+    QCOMPARE(board.findChild<QTimer*>("Timer1"), controller.blinkTimer());
+    QCOMPARE(board.findChild<QTimer*>("Timer2"), controller.turnStartTimer());
+    QVERIFY(!controller.blinkTimer()->isActive());
+    QCOMPARE(controller.blinkTimer()->interval(), 100);
+    QVERIFY(controller.turnStartTimer()->isActive());
+    QVERIFY(controller.turnStartTimer()->isSingleShot());
+    QCOMPARE(controller.turnStartTimer()->interval(), 5000);
 
     // The stock pictures lie outside the client area, never seen.
     const QRect client = board.centralWidget()->rect();
@@ -130,9 +133,10 @@ void BoardWindowTest::startingState() {
 }
 
 void BoardWindowTest::turnStartTimerIsInjectable() {
-    BoardWindow board(BoardTimings{20, 7});
-    QCOMPARE(board.timer1()->interval(), 7);
-    QSignalSpy ticks(board.timer2(), &QTimer::timeout);
+    BoardWindow board;
+    BoardController controller(&board, {15, {}, BoardTimings{20, 7}});
+    QCOMPARE(controller.blinkTimer()->interval(), 7);
+    QSignalSpy ticks(controller.turnStartTimer(), &QTimer::timeout);
     QVERIFY(ticks.wait(2000));
     QTest::qWait(60);
     QCOMPARE(ticks.count(), 1);
@@ -400,10 +404,7 @@ void BoardWindowTest::dieAndStatus() {
 
     // A status line from the peer shows as plain text.
     const QString markup = QStringLiteral("<b>It's player 2's turn.</b>");
-    match::Snapshot snapshot;
-    snapshot.status = markup.toStdString();
-    snapshot.coinStates = m.State().coinStates;
-    m.ApplyState(snapshot);
+    m.ApplyState(match::PositionOf(m.State()), markup.toStdString());
     board.render(m, true);
     QCOMPARE(board.status(), markup);
     QCOMPARE(board.findChild<QLabel*>("info")->textFormat(), Qt::PlainText);
