@@ -23,24 +23,12 @@ void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-kestrabay::ai::Level LevelOf(kestrabay::app::ComputerLevel level) {
-    switch (level) {
-        case kestrabay::app::ComputerLevel::Easy:
-            return kestrabay::ai::Level::Easy;
-        case kestrabay::app::ComputerLevel::Normal:
-            return kestrabay::ai::Level::Normal;
-        case kestrabay::app::ComputerLevel::Hard:
-            return kestrabay::ai::Level::Hard;
-    }
-    return kestrabay::ai::Level::Normal;
-}
-
 // The computer without windows: it hosts or joins, plays until the connection ends and logs
 // every move. Neither announced on the LAN nor mapped on the router.
 int RunHeadless(const kestrabay::app::CommandLine& line) {
     using kestrabay::seat::Headless;
     kestrabay::seat::ComputerOptions options;
-    options.level = LevelOf(*line.computer);
+    options.level = *line.computer;
     options.rematchAfterMs = Headless::kRematchAfterMs;
     Headless player(options);
     QObject::connect(&player, &Headless::logged, [](const QString& text) {

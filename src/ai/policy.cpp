@@ -9,6 +9,27 @@
 
 namespace kestrabay::ai {
 
+std::optional<Level> LevelNamed(std::string_view name) {
+    for (const auto& [level, known] : kLevelNames) {
+        if (name.size() == known.size() &&
+            std::equal(name.begin(), name.end(), known.begin(), [](char a, char b) {
+                return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b;
+            })) {
+            return level;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string_view LevelName(Level level) {
+    for (const auto& [known, name] : kLevelNames) {
+        if (known == level) {
+            return name;
+        }
+    }
+    return {};
+}
+
 using match::CoinSlot;
 using match::CoinState;
 using match::kCoinIslandCount;

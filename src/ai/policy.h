@@ -4,8 +4,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string_view>
+#include <utility>
 
 #include "match/outcomes.h"
 
@@ -37,6 +39,13 @@ public:
 };
 
 enum class Level { Easy, Normal, Hard };
+
+// The levels by their names, as the command line and the settings spell them.
+inline constexpr std::pair<Level, std::string_view> kLevelNames[] = {
+    {Level::Easy, "easy"}, {Level::Normal, "normal"}, {Level::Hard, "hard"}};
+// The level of a name in any case; nothing for another word.
+std::optional<Level> LevelNamed(std::string_view name);
+std::string_view LevelName(Level level);
 
 // Easy: a random legal outcome.
 class EasyPolicy final : public Policy {

@@ -185,18 +185,9 @@ void ParseLink(const QString& text, CommandLine& line) {
     }
 }
 
-std::optional<ComputerLevel> ParseLevel(const QString& text) {
-    const QString level = text.toLower();
-    if (level == QStringLiteral("easy")) {
-        return ComputerLevel::Easy;
-    }
-    if (level == QStringLiteral("normal")) {
-        return ComputerLevel::Normal;
-    }
-    if (level == QStringLiteral("hard")) {
-        return ComputerLevel::Hard;
-    }
-    return std::nullopt;
+std::optional<ai::Level> ParseLevel(const QString& text) {
+    const QByteArray name = text.toUtf8();
+    return ai::LevelNamed(std::string_view(name.constData(), std::size_t(name.size())));
 }
 
 }  // namespace

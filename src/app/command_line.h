@@ -7,6 +7,8 @@
 
 #include <optional>
 
+#include "ai/policy.h"
+
 namespace kestrabay::app {
 
 // The port a host listens on and a joiner connects to when none is given.
@@ -20,13 +22,12 @@ enum class StartMode {
     Version,  // print the version and stop
 };
 
-enum class ComputerLevel { Easy, Normal, Hard };
 
 struct CommandLine {
     StartMode mode = StartMode::Window;
     QString host;  // Connect: a host name or an IPv4/IPv6 address, without brackets
     quint16 port = kDefaultPort;
-    std::optional<ComputerLevel> computer;  // set: a headless computer player takes the seat
+    std::optional<ai::Level> computer;  // set: a headless computer player takes the seat
     QStringList errors;                     // one line each; empty when the line made sense
 };
 

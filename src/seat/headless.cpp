@@ -4,8 +4,8 @@ namespace kestrabay::seat {
 
 Headless::Headless(ComputerOptions options, QObject* parent)
     : QObject(parent),
-      link_(new link::PeerLink(this)),
-      seat_(new RemoteSeat(link_, this)),
+      seat_(new RemoteSeat(this)),
+      link_(seat_->link()),
       player_(new ComputerPlayer(std::move(options), this)) {
     connect(player_, &ComputerPlayer::logged, this, &Headless::logged);
     connect(player_, &ComputerPlayer::send, this,

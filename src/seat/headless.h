@@ -38,8 +38,8 @@ signals:
     void finished(bool connectedOnce);
 
 private:
-    link::PeerLink* link_;
     RemoteSeat* seat_;
+    link::PeerLink* link_;
     ComputerPlayer* player_;
     bool connectedOnce_ = false;
 };

@@ -2,7 +2,8 @@
 
 namespace kestrabay::seat {
 
-RemoteSeat::RemoteSeat(link::PeerLink* link, QObject* parent) : Seat(parent), link_(link) {
+RemoteSeat::RemoteSeat(QObject* parent) : Seat(parent), link_(new link::PeerLink(this)) {
+    connect(link_, &link::PeerLink::hostingResumed, this, &RemoteSeat::hostingResumed);
     connect(link_, &link::PeerLink::connected, this, &Seat::connected);
     connect(link_, &link::PeerLink::connectFailed, this, &Seat::connectFailed);
     connect(link_, &link::PeerLink::messageReceived, this, &Seat::messageReceived);

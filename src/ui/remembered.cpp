@@ -47,27 +47,22 @@ void RememberSound(QSettings& settings, bool on) {
 
 namespace {
 
-constexpr std::pair<ai::Level, const char*> kLevelNames[] = {
-    {ai::Level::Easy, "easy"}, {ai::Level::Normal, "normal"}, {ai::Level::Hard, "hard"}};
 
 }  // namespace
 
 ai::Level ReadComputerLevel(const QSettings& settings) {
-    const QString name = settings.value(kComputerLevelKey).toString();
-    for (const auto& [level, text] : kLevelNames) {
-        if (name == QLatin1String(text)) {
-            return level;
-        }
-    }
-    return ai::Level::Normal;
+    const QByteArray name = settings.value(kComputerLevelKey).toString().toLatin1();
+    // Only the names as they are written here: anything else is the default.
+    const std::optional<ai::Level> level =
+        ai::LevelNamed(std::string_view(name.constData(), std::size_t(name.size())));
+    return level && ai::LevelName(*level) == std::string_view(name.constData(), name.size())
+               ? *level
+               : ai::Level::Normal;
 }
 
 void RememberComputerLevel(QSettings& settings, ai::Level level) {
-    for (const auto& [known, text] : kLevelNames) {
-        if (known == level) {
-            settings.setValue(kComputerLevelKey, QString::fromLatin1(text));
-        }
-    }
+    const std::string_view name = ai::LevelName(level);
+    settings.setValue(kComputerLevelKey, QString::fromLatin1(name.data(), qsizetype(name.size())));
     settings.sync();
 }
 

@@ -39,10 +39,10 @@ SessionOptions DesktopSessionOptions() {
 }
 
 Session::Session(SessionOptions options, QObject* parent)
-    : QObject(parent), options_(std::move(options)), link_(new link::PeerLink(this)) {
+    : QObject(parent), options_(std::move(options)), remote_(new seat::RemoteSeat(this)) {
     options_.showBox = CountedBoxes(options_.showBox, boxDepth_);
-    link_->setConnectTimeout(options_.connectTimeoutMs);
-    link_->setHostLookup(options_.hostLookup);
+    remote_->link()->setConnectTimeout(options_.connectTimeoutMs);
+    remote_->link()->setHostLookup(options_.hostLookup);
     generator_.seed(options_.seed != 0 ? options_.seed : std::random_device{}());
     connection_ = new ConnectionWindow(options_.showBox);
     bool soundOn = true;
@@ -64,14 +64,13 @@ Session::Session(SessionOptions options, QObject* parent)
     connect(connection_, &ConnectionWindow::listenClicked, this, &Session::onListenClicked);
     connect(connection_, &ConnectionWindow::exitRequested, this, &Session::exitRequested);
     connect(connection_, &ConnectionWindow::computerClicked, this, &Session::onComputerClicked);
-    remote_ = new seat::RemoteSeat(link_, this);
     adoptSeat(remote_);
-    connect(link_, &link::PeerLink::hostingResumed, this, &Session::onHostingResumed);
+    connect(remote_, &seat::RemoteSeat::hostingResumed, this, &Session::onHostingResumed);
 }
 
 Session::~Session() {
     seat_->reset();
-    link_->reset();
+    remote_->reset();
     // Its port mapper removes a mapping still in place on the way out.
     delete finding_;
     delete board_;
@@ -200,7 +199,7 @@ void Session::connectTo(const QString& host, quint16 port) {
     }
     connection_->statusLabel()->setText(tr(kAttempting));
     connection_->setControlsEnabled(false);
-    link_->connectTo(host, port);
+    remote_->connectTo(host, port);
 }
 
 void Session::onListenClicked() {
@@ -219,7 +218,7 @@ void Session::onListenClicked() {
 bool Session::listenOn(quint16 port) {
     connection_->portBox()->setText(QString::number(port));
     QString error;
-    if (!link_->listen(port, &error)) {
+    if (!remote_->listen(port, &error)) {
         showBox(connection_, {tr("Good Blimey!"),
                               tr("Cannot listen for a friend: %1  Try another port.").arg(error),
                               BoxIcon::Exclamation, false});

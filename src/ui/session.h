@@ -74,7 +74,7 @@ public:
     BoardController* controller() const { return controller_; }
     VictoryWindow* victoryWindow() const { return victory_; }
     DefeatWindow* defeatWindow() const { return defeat_; }
-    link::PeerLink* peerLink() const { return link_; }
+    link::PeerLink* peerLink() const { return remote_->link(); }
     // The opponent in use: the remote copy, or the computer.
     seat::Seat* seat() const { return seat_; }
     seat::ComputerSeat* computerSeat() const { return computer_; }
@@ -130,7 +130,6 @@ private:
     void wireAttention();
 
     SessionOptions options_;
-    link::PeerLink* link_ = nullptr;
     seat::RemoteSeat* remote_ = nullptr;
     QPointer<seat::ComputerSeat> computer_;
     seat::Seat* seat_ = nullptr;

@@ -38,7 +38,7 @@ void Session::onHostingResumed() {
     connection_->statusLabel()->setText(tr("Waiting for a connection"));
     connection_->show();
     if (finding_) {
-        finding_->hostingStarted(link_->listenPort());
+        finding_->hostingStarted(remote_->listenPort());
     }
 }
 

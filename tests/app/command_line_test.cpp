@@ -26,7 +26,7 @@ void CommandLineTest::parse_data() {
     QTest::addColumn<StartMode>("mode");
     QTest::addColumn<QString>("host");
     QTest::addColumn<int>("port");
-    QTest::addColumn<int>("computer");   // a ComputerLevel, or kNoComputer
+    QTest::addColumn<int>("computer");   // an ai::Level, or kNoComputer
     QTest::addColumn<QString>("error");  // a part of the one expected error; empty: none
 
     const auto row = [](const char* name, QStringList arguments, StartMode mode, QString host,
@@ -36,8 +36,8 @@ void CommandLineTest::parse_data() {
     constexpr auto kWindow = StartMode::Window;
     constexpr auto kConnect = StartMode::Connect;
     constexpr auto kListen = StartMode::Listen;
-    constexpr int kEasy = int(ComputerLevel::Easy);
-    constexpr int kHard = int(ComputerLevel::Hard);
+    constexpr int kEasy = int(kestrabay::ai::Level::Easy);
+    constexpr int kHard = int(kestrabay::ai::Level::Hard);
     const QString none;
 
     // What a plain start, the desktop's menu entry with no link, and the asked-for texts give.

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <random>
 
@@ -209,6 +211,50 @@ private slots:
         QCOMPARE(person->local(), 2);
         QTRY_VERIFY(person->board()->dieEnabled());
         QVERIFY(!GameOver(*person));
+    }
+
+    // The headless player hears a peer that breaks the rules as the windows do: each fault is a
+    // line of its log and is not acted on, and a long chat line is cut.
+    void headlessCallsOutAndIgnoresFoulPlay() {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        kestrabay::seat::ComputerOptions options;
+        options.paceMs = 0;
+        options.turnStartMs = 60000;  // the peer, player 1, never hands it the die
+        options.seed = 3;
+        kestrabay::seat::Headless computer(options);
+        QStringList log;
+        connect(&computer, &kestrabay::seat::Headless::logged, this,
+                [&log](const QString& line) { log << line; });
+        computer.connectTo("127.0.0.1", server.serverPort());
+        QVERIFY(server.waitForNewConnection(3000));
+        std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
+        peer->setParent(nullptr);
+        QTRY_VERIFY(!log.filter("joined").isEmpty());
+        const QByteArray chat = "<TXTMSG>*<Player1> " + QByteArray(200, 'x');
+        // A face no die has, a victory without a roll, a ship sailing where a 1 cannot take it,
+        // and the long line.
+        for (const QByteArray& message :
+             {QByteArray("<DICE>*9"), QByteArray("<LOSER!>"), QByteArray("<DICE>*1"),
+              QByteArray("<DATA>*19*12*10*2*It's player 2's turn.  Roll the dice."
+                         "*1*1*1*1*1*1*1*1*1*1*12:00:00"),
+              chat}) {
+            peer->write(message);
+            peer->flush();
+            QTest::qWait(20);  // one read each
+        }
+        QTRY_VERIFY(!log.filter("chat:").isEmpty());
+        QVERIFY2(!log.filter("foul play: player 1 (opponent) rolled a face no die has").isEmpty(),
+                 qPrintable(log.join('\n')));
+        QVERIFY(!log.filter("foul play: player 1 (opponent) claims victory").isEmpty());
+        QVERIFY(!log.filter("foul play: player 1 (opponent) sailed its ship from Saseno to "
+                            "Lisianski on 1").isEmpty());
+        QVERIFY(log.filter("rolled 9").isEmpty());
+        QVERIFY(log.filter("over").isEmpty());
+        QCOMPARE(computer.player()->matchesEnded(), 0);
+        QCOMPARE(computer.player()->match().State(), kestrabay::match::MatchState{});
+        QVERIFY(!computer.player()->match().DieEnabled());
+        QCOMPARE(log.filter("chat:").first(), "chat: <Player1> " + QString(150, 'x'));
     }
 };
 

@@ -268,7 +268,9 @@ private slots:
         joiner = std::make_unique<Copy>();
         QVERIFY(Connect(*host, *joiner));
         QVERIFY(WaitForTurnStart(*host, *joiner));
-        for (int match = 0; match < 2; ++match) {
+        // The loser asks, both ask (the loser's click first), the winner asks, both ask (the
+        // winner's first): the asker plays first, and when both ask the host does.
+        for (int match = 0; match < 4; ++match) {
             Copy& first = host->local() == 1 ? *host : *joiner;
             Copy& second = host->local() == 1 ? *joiner : *host;
             QVERIFY(WaitForTurnStart(first, second));
@@ -276,17 +278,35 @@ private slots:
             QTRY_VERIFY(second.session->defeatWindow() &&
                         second.session->defeatWindow()->isVisible());
             QTRY_VERIFY(second.board() && second.state() == MatchState{});
-            if (match == 0) {
-                // One side asks.
-                second.session->defeatWindow()->findChild<QPushButton*>("Command2")->click();
-            } else {
-                // Both ask before either request arrives.
-                second.session->defeatWindow()->findChild<QPushButton*>("Command2")->click();
-                first.session->victoryWindow()->findChild<QPushButton*>("Command2")->click();
+            QPushButton* loserAsks =
+                second.session->defeatWindow()->findChild<QPushButton*>("Command2");
+            QPushButton* winnerAsks =
+                first.session->victoryWindow()->findChild<QPushButton*>("Command2");
+            Copy* asker = nullptr;
+            switch (match) {
+                case 0:
+                    loserAsks->click();
+                    asker = &second;
+                    break;
+                case 1:
+                    loserAsks->click();
+                    winnerAsks->click();
+                    asker = host.get();
+                    break;
+                case 2:
+                    winnerAsks->click();
+                    asker = &first;
+                    break;
+                default:
+                    winnerAsks->click();
+                    loserAsks->click();
+                    asker = host.get();
+                    break;
             }
             QTRY_VERIFY(host->board() && host->board()->isVisible() && joiner->board() &&
                         joiner->board()->isVisible());
             QTRY_VERIFY(host->local() + joiner->local() == 3);
+            QCOMPARE(asker->local(), 1);
         }
         QTest::qWait(100);
         qInstallMessageHandler(previous);
