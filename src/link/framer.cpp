@@ -139,10 +139,12 @@ std::optional<Frame> Framer::Next() {
             ready_.push_back(std::move(frame));
         }
         if (!goOn) {
+            // Everything read has been looked at: drop what is done with, once per read rather
+            // than once per frame.
+            Trim();
             break;
         }
     }
-    Trim();
     if (ready_.empty()) {
         return std::nullopt;
     }

@@ -1,18 +1,6 @@
 #include "match/raids.h"
 
 namespace kestrabay::match {
-namespace {
-
-bool Carries(const MatchState& state, int player) {
-    for (int i = 0; i < kCoinIslandCount; ++i) {
-        if (state.coinStates[CoinSlot(player, i)] == CoinState::Carried) {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
 
 int RobPlayer(CoinStates& coins, int player) {
     if (player != 1 && player != 2) {
@@ -49,13 +37,5 @@ std::array<int, 2> SettleRaidAfterMove(MatchState& state) {
     return SettleRaid(state.coinStates, state.player1Space, state.player2Space, state.pirateSpace);
 }
 
-bool RaidUnsettled(const MatchState& state) {
-    for (int player : {1, 2}) {
-        if (ShipSpace(state, player) == state.pirateSpace && Carries(state, player)) {
-            return true;
-        }
-    }
-    return false;
-}
 
 }  // namespace kestrabay::match

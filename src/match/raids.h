@@ -19,8 +19,4 @@ std::array<int, 2> SettleRaid(CoinStates& coins, SpaceId player1Space, SpaceId p
                               SpaceId pirateSpace);
 std::array<int, 2> SettleRaidAfterMove(MatchState& state);
 
-// True when a ship shares the pirate's space and still carries a coin: a raid the mover
-// should have settled before sending.
-bool RaidUnsettled(const MatchState& state);
-
 }  // namespace kestrabay::match

@@ -1,6 +1,8 @@
 // The die, the moves with their refusals, the coins, the raids and the coin marks.
 #include <QtTest>
 
+#include <array>
+
 #include <set>
 
 #include "match/moves.h"
@@ -243,9 +245,9 @@ private slots:
             copy.coin(player, kBotella) = C;
             copy.coin(player, kMalvinas) = S;
         }
-        QCOMPARE(RaidUnsettled(copy.state), p1Robbed || p2Robbed);
-        SettleRaidAfterMove(copy.state);
-        QVERIFY(!RaidUnsettled(copy.state));
+        const std::array<int, 2> robbed = SettleRaidAfterMove(copy.state);
+        QCOMPARE(robbed, (std::array<int, 2>{p1Robbed ? 2 : 0, p2Robbed ? 2 : 0}));
+        QCOMPARE(SettleRaidAfterMove(copy.state), (std::array<int, 2>{}));
         for (int player : {1, 2}) {
             const bool robbed = player == 1 ? p1Robbed : p2Robbed;
             QCOMPARE(copy.coin(player, kOrcades), robbed ? I : C);
