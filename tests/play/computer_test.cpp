@@ -3,6 +3,7 @@
 // computer player against a windowed copy over loopback TCP.
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -86,6 +87,14 @@ bool MatchByClicks(Copy& copy, std::mt19937& dice, const kestrabay::seat::Comput
         }
     }
     return false;
+}
+
+// The windowed copy says each call-out in its link log as well as in the transcript.
+int gCallouts = 0;
+void CountCallouts(QtMsgType, const QMessageLogContext&, const QString& text) {
+    if (text.startsWith(QLatin1String("against the rules:"))) {
+        ++gCallouts;
+    }
 }
 
 QWidget* Child(QWidget* parent, const char* name) {
@@ -181,9 +190,12 @@ private slots:
         QVERIFY(!copy->session->computerSeat());
     }
 
-    // The headless player joins a windowed copy over loopback, plays a whole match against the
-    // person's clicks, logs every move and asks for the rematch itself.
+    // The headless player joins a windowed copy over loopback and plays whole matches against
+    // the person's clicks through every rematch order (it asks, the person asks, both at once),
+    // logs every move, and neither side calls the other out.
     void headlessAgainstAWindowedCopy() {
+        gCallouts = 0;
+        const QtMessageHandler previous = qInstallMessageHandler(CountCallouts);
         auto person = std::make_unique<Copy>();
         const quint16 port = FreePort();
         QVERIFY(person->session->listenOn(port));
@@ -211,6 +223,38 @@ private slots:
         QCOMPARE(person->local(), 2);
         QTRY_VERIFY(person->board()->dieEnabled());
         QVERIFY(!GameOver(*person));
+
+        // The person asks: the person rolls first.
+        computer.player()->setRematchAfter(-1);
+        QVERIFY(MatchByClicks(*person, dice, computer.player()));
+        QTRY_COMPARE(computer.player()->matchesEnded(), 2);
+        auto rematch = [&] {
+            auto* victory = person->session->victoryWindow();
+            QWidget* window = victory && victory->isVisible()
+                                  ? static_cast<QWidget*>(victory)
+                                  : static_cast<QWidget*>(person->session->defeatWindow());
+            window->findChild<QPushButton*>("Command2")->click();
+        };
+        rematch();
+        QTRY_VERIFY(person->board() && person->board()->isVisible());
+        QCOMPARE(person->local(), 1);
+        QTRY_COMPARE(computer.player()->match().LocalPlayer(), 2);
+
+        // Both ask at once: the host, the person, rolls first.
+        QVERIFY(MatchByClicks(*person, dice, computer.player()));
+        QTRY_COMPARE(computer.player()->matchesEnded(), 3);
+        computer.player()->setRematchAfter(0);
+        rematch();
+        QTRY_VERIFY(!computer.player()->betweenMatches());
+        QTRY_VERIFY(person->board() && person->board()->isVisible());
+        QTRY_COMPARE(person->local() + computer.player()->match().LocalPlayer(), 3);
+        QVERIFY(MatchByClicks(*person, dice, computer.player()));
+        QTRY_COMPARE(computer.player()->matchesEnded(), 4);
+
+        qInstallMessageHandler(previous);
+        QCOMPARE(gCallouts, 0);
+        QVERIFY2(log.filter("foul play").isEmpty(), qPrintable(log.filter("foul play").join('\n')));
+        QVERIFY2(log.filter("note:").isEmpty(), qPrintable(log.filter("note:").join('\n')));
     }
 
     // The headless player hears a peer that breaks the rules as the windows do: each fault is a
