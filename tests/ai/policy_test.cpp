@@ -9,6 +9,8 @@
 #include "ai/policy.h"
 #include "match/roll.h"
 
+#include "../support/positions.h"
+
 using namespace kestrabay;
 using match::kSkull;
 using match::Position;
@@ -19,20 +21,8 @@ Q_DECLARE_METATYPE(ai::Level)
 
 namespace {
 
-// Ten coin digits in slot order: 1 on the island, 2 carried, 3 stored.
-Position Pos(SpaceId player1, SpaceId player2, SpaceId pirate, int current,
-             std::string_view coins = "1111111111") {
-    Position position;
-    position.player1Space = player1;
-    position.player2Space = player2;
-    position.pirateSpace = pirate;
-    position.currentPlayer = static_cast<std::int16_t>(current);
-    for (int i = 0; i < match::kCoinSlotCount; ++i) {
-        position.coinStates[static_cast<std::size_t>(i)] =
-            static_cast<match::CoinState>(coins[static_cast<std::size_t>(i)] - '0');
-    }
-    return position;
-}
+using testing_positions::Pos;
+
 
 // Turns until one side stores its fifth coin, with dice from `diceSeed`; 0 if `cap` turns pass
 // first. Both seats are fresh Hard players with the same weights.

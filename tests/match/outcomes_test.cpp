@@ -12,6 +12,8 @@
 #include "match/roll.h"
 #include "match/targets.h"
 
+#include "../support/positions.h"
+
 using namespace kestrabay::match;
 
 Q_DECLARE_METATYPE(Position)
@@ -19,20 +21,8 @@ Q_DECLARE_METATYPE(OutcomeKind)
 
 namespace {
 
-// Ten coin digits in slot order: 1 on the island, 2 carried, 3 stored.
-Position Pos(SpaceId player1, SpaceId player2, SpaceId pirate, int current,
-             std::string_view coins = "1111111111") {
-    Position position;
-    position.player1Space = player1;
-    position.player2Space = player2;
-    position.pirateSpace = pirate;
-    position.currentPlayer = static_cast<std::int16_t>(current);
-    for (int i = 0; i < kCoinSlotCount; ++i) {
-        position.coinStates[static_cast<std::size_t>(i)] =
-            static_cast<CoinState>(coins[static_cast<std::size_t>(i)] - '0');
-    }
-    return position;
-}
+using testing_positions::Pos;
+
 
 const Outcome* OutcomeTo(const OutcomeList& outcomes, SpaceId to) {
     for (const Outcome& outcome : outcomes) {

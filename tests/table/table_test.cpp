@@ -14,6 +14,8 @@
 #include "match/targets.h"
 #include "table/table.h"
 
+#include "../support/positions.h"
+
 using namespace kestrabay;
 using match::MatchState;
 using match::PeerFault;
@@ -30,20 +32,10 @@ table::TableOptions Clock() {
     return {[] { return std::string(kTime); }};
 }
 
-// A position: the ships, the pirate, who rolls next and the ten coins as a state message
-// carries them (Orcades p1 p2, Malvinas p1 p2, Pamodus, Botella, Lisianski; 1 on the island,
-// 2 carried, 3 stored).
+// A position as a match state, written the short way.
 MatchState At(SpaceId p1, SpaceId p2, SpaceId pirate, int current,
               std::string_view coins = "1111111111") {
-    MatchState state;
-    state.player1Space = p1;
-    state.player2Space = p2;
-    state.pirateSpace = pirate;
-    state.currentPlayer = std::int16_t(current);
-    for (std::size_t slot = 0; slot < state.coinStates.size(); ++slot) {
-        state.coinStates[slot] = match::CoinState(coins[slot] - '0');
-    }
-    return state;
+    return match::StateOf(testing_positions::Pos(p1, p2, pirate, current, coins));
 }
 
 // A state as the framer hands it on (up to the asterisk before the time), and as it is sent.
