@@ -20,12 +20,17 @@ QString FaceText(int face) {
     return face == match::kSkull ? QStringLiteral("the skull") : QString::number(face);
 }
 
+// An island by its name, open water by its number on the chart.
 QString SpaceText(match::SpaceId space) {
     if (match::IsIsland(space)) {
         const std::string_view name = match::Space(space).name;
         return QString::fromLatin1(name.data(), qsizetype(name.size()));
     }
-    return QString::number(space);
+    return QStringLiteral("space %1").arg(space);
+}
+
+QString Coins(int count) {
+    return count == 1 ? QStringLiteral("1 coin") : QStringLiteral("%1 coins").arg(count);
 }
 
 QString FromUtf8(const std::string& text) {
@@ -241,29 +246,30 @@ void ComputerPlayer::log(const Event& event) {
             emit logged(QStringLiteral("%1 rolled %2").arg(mover, FaceText(event.face)));
             break;
         case Event::Kind::ShipMoved:
-            emit logged(QStringLiteral("%1 moved ship %2 -> %3")
-                            .arg(mover)
-                            .arg(event.from)
-                            .arg(event.to));
+            emit logged(event.from == event.to
+                            ? QStringLiteral("%1 kept the ship on %2")
+                                  .arg(mover, SpaceText(event.to))
+                            : QStringLiteral("%1 moved the ship from %2 to %3")
+                                  .arg(mover, SpaceText(event.from), SpaceText(event.to)));
             break;
         case Event::Kind::PirateMoved:
-            emit logged(QStringLiteral("%1 moved pirate %2 -> %3")
-                            .arg(mover)
-                            .arg(event.from)
-                            .arg(event.to));
+            emit logged(event.from == event.to
+                            ? QStringLiteral("%1 left the pirate on %2")
+                                  .arg(mover, SpaceText(event.to))
+                            : QStringLiteral("%1 moved the pirate from %2 to %3")
+                                  .arg(mover, SpaceText(event.from), SpaceText(event.to)));
             break;
         case Event::Kind::PickedUp:
             emit logged(QStringLiteral("%1 picked up a coin on %2").arg(mover, SpaceText(event.to)));
             break;
         case Event::Kind::Stored:
             emit logged(QStringLiteral("%1 stored %2, %3 of 5 home")
-                            .arg(mover)
-                            .arg(event.count)
+                            .arg(mover, Coins(event.count))
                             .arg(event.total));
             break;
         case Event::Kind::Raided:
             emit logged(
-                QStringLiteral("the pirate robbed %1 of %2").arg(mover).arg(event.count));
+                QStringLiteral("the pirate robbed %1 of %2").arg(mover, Coins(event.count)));
             if (event.local) {
                 say(Line::Robbed);
             }

@@ -26,8 +26,10 @@ Headless::Headless(ComputerOptions options, QObject* parent)
     });
     connect(seat_, &Seat::connectionLost, this, [this] {
         player_->stop();
-        emit logged(QStringLiteral("the connection has ended after %1 matches")
-                        .arg(player_->matchesEnded()));
+        const int matches = player_->matchesEnded();
+        emit logged(QStringLiteral("the connection has ended after %1 %2")
+                        .arg(matches)
+                        .arg(matches == 1 ? QStringLiteral("match") : QStringLiteral("matches")));
         emit finished(true);
     });
 }

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -255,6 +256,12 @@ private slots:
         QCOMPARE(gCallouts, 0);
         QVERIFY2(log.filter("foul play").isEmpty(), qPrintable(log.filter("foul play").join('\n')));
         QVERIFY2(log.filter("note:").isEmpty(), qPrintable(log.filter("note:").join('\n')));
+        // Moves as made, with island names and plain plurals.
+        QVERIFY(!log.filter("5 of 5 home").isEmpty());
+        QVERIFY(!log.filter(QRegularExpression("moved the ship from [A-Z][a-z]+ to ")).isEmpty());
+        const QStringList same = log.filter(QRegularExpression("from (.+) to \\1$"));
+        QVERIFY2(same.isEmpty(), qPrintable(same.join('\n')));
+        QVERIFY(log.filter(QRegularExpression("\\b1 coins\\b")).isEmpty());
     }
 
     // The headless player hears a peer that breaks the rules as the windows do: each fault is a
