@@ -111,6 +111,9 @@ private:
     void RollByKey();
     void FollowOffer(const match::Match& match, bool offering);
     void StepOffer(int from, int key);
+    // Tab or Shift+Tab on an offered space: the next offered space round the offer, or out of
+    // the board once every one has had the focus. False to leave the key to the window.
+    bool TabOffer(int from, bool back);
     void ShowFocusFrame();
     void Describe(const match::Match& match);
 
@@ -148,6 +151,7 @@ private:
     QShortcut* rollShortcut_ = nullptr;
     bool keyboardRoll_ = false;  // the roll under way was asked for by key
     bool offerShown_ = false;
+    int tabStart_ = 0;  // the offered space the focus came to first; 0 outside the offer
 };
 
 }  // namespace kestrabay::ui

@@ -1,7 +1,8 @@
 // Playing the board without a mouse, and what assistive tools are told about it.
 //
 // Tab order: the chat line, the transcript, then the die and the offered spaces (a disabled
-// element takes no focus, so only what can be used now is visited). Space or Enter on the die,
+// element takes no focus, so only what can be used now is visited). Tab goes round every offered
+// space, from the one the focus came to first, before it leaves the board for the chat line. Space or Enter on the die,
 // or Ctrl+R anywhere in the window, rolls; after a roll by key the focus goes to the offered
 // space the moving token stands on, the arrow keys step to the nearest offered space in their
 // direction, and Space or Enter moves there. When the move is made the focus returns to the
@@ -81,12 +82,39 @@ void BoardWindow::FollowOffer(const match::Match& match, bool offering) {
         keyboardRoll_ = false;
     } else if (!offering && offerShown_) {
         // The move is made; the spaces are about to go out of reach.
+        tabStart_ = 0;
         const QWidget* focus = QApplication::focusWidget();
         if (focus && std::find(spaces_.begin(), spaces_.end(), focus) != spaces_.end()) {
             chatInput_->setFocus(Qt::OtherFocusReason);
         }
     }
     offerShown_ = offering;
+}
+
+bool BoardWindow::TabOffer(int from, bool back) {
+    if (tabStart_ == 0 || !spaces_[tabStart_]->isEnabled()) {
+        tabStart_ = from;
+    }
+    const int step = back ? match::kSpaceCount - 1 : 1;
+    int next = from;
+    do {
+        next = (next - 1 + step) % match::kSpaceCount + 1;
+    } while (next != from && !spaces_[next]->isEnabled());
+    // Round the offer once: forward until the next would be the first again, back until the
+    // first is left.
+    const bool leave = next == from || (back ? from == tabStart_ : next == tabStart_);
+    if (!leave) {
+        spaces_[next]->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    tabStart_ = 0;
+    if (back) {
+        (die_->isEnabled() ? static_cast<QWidget*>(die_) : transcript_)
+            ->setFocus(Qt::BacktabFocusReason);
+    } else {
+        chatInput_->setFocus(Qt::TabFocusReason);
+    }
+    return true;
 }
 
 void BoardWindow::StepOffer(int from, int key) {
@@ -119,6 +147,13 @@ void BoardWindow::StepOffer(int from, int key) {
 bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::FocusIn:
+            for (int s = 1; s <= match::kSpaceCount; ++s) {
+                if (watched == spaces_[s] && tabStart_ == 0) {
+                    tabStart_ = s;
+                }
+            }
+            ShowFocusFrame();
+            break;
         case QEvent::FocusOut:
             ShowFocusFrame();
             break;
@@ -135,6 +170,12 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
                     (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right ||
                      key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
                     StepOffer(s, key->key());
+                    return true;
+                }
+                if (watched == spaces_[s] &&
+                    (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+                    !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+                    TabOffer(s, key->key() == Qt::Key_Backtab)) {
                     return true;
                 }
             }

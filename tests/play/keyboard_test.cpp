@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 #include "ui/elements.h"
 #include "ui/turn_marks.h"
 
@@ -217,6 +219,43 @@ private slots:
         Key(Qt::Key_Space);
         QTRY_VERIFY(InStep(*host, *joiner));
         QCOMPARE(int(joiner->state().pirateSpace), chosen);
+    }
+
+    // Tab goes round every offered space once, from where the focus came, before it leaves the
+    // board for the chat line; Shift+Tab walks back the same way.
+    void tabGoesRoundEveryOfferedSpace() {
+        setUpByKeyboard();
+        QVERIFY(WaitForTurnStart(*host, *joiner));
+        QVERIFY(Activate(host->board()));
+        host->dice.push_back(4);  // the skull: the pirate has the most targets
+        Key(Qt::Key_R, Qt::ControlModifier);
+        QTRY_COMPARE(Focused(), QString("L10"));
+        QStringList offered;
+        int lowest = 99;
+        for (const kestrabay::match::SpaceId s : host->controller()->match().Offered()) {
+            offered << QStringLiteral("L%1").arg(s);
+            lowest = std::min(lowest, int(s));
+        }
+        QVERIFY(offered.size() >= 5);
+        QStringList visited{Focused()};
+        for (int i = 0; i < 30 && Focused() != "Text1"; ++i) {
+            Key(Qt::Key_Tab);
+            visited << Focused();
+        }
+        QCOMPARE(visited.takeLast(), QString("Text1"));
+        QCOMPARE(visited.size(), offered.size());
+        std::sort(visited.begin(), visited.end());
+        std::sort(offered.begin(), offered.end());
+        QCOMPARE(visited, offered);
+        // Back in through the transcript: the lowest offered space, and Shift+Tab from there
+        // leaves the board backwards.
+        Key(Qt::Key_Tab);
+        QCOMPARE(Focused(), QString("Text2"));
+        Key(Qt::Key_Tab);
+        QCOMPARE(Focused(), QStringLiteral("L%1").arg(lowest));
+        QVERIFY(host->controller()->match().Offering());
+        Key(Qt::Key_Backtab);
+        QCOMPARE(Focused(), QString("Text2"));
     }
 
     // A disabled die, a space out of the offer and a shortcut on the opponent's turn do
