@@ -191,7 +191,7 @@ void Table::MoveEvents(Output& out, const match::Outcome& outcome, int mover, bo
     if (outcome.stored > 0) {
         Event stored = Make(Kind::Stored, mover, local);
         stored.count = outcome.stored;
-        stored.total = match::StoredCount(match::StateOf(outcome.after), mover);
+        stored.total = match::StoredCount(outcome.after, mover);
         out.events.push_back(stored);
     }
     for (int player = 1; player <= 2; ++player) {
@@ -410,14 +410,15 @@ Output Table::ReceiveState(const link::Message& message) {
     }
     const match::MatchState before = match_.State();
     const int face = check_.PendingFace();
+    // The state as the receiver's raid test leaves it: the same as received from a fair sender.
+    match::Position settled = received;
+    match::SettleRaid(settled.coinStates, settled.player1Space, settled.player2Space,
+                      settled.pirateSpace);
     match::PeerVerdict verdict = check_.OnData(before, LocalPlayer(), received);
     bool act = !verdict.fault;
     if (verdict.fault && verdict.fault->kind == PeerFault::Kind::CoinsWrong && face != 0) {
         // A raid the sender left open is settled here as the rules say, and said.
-        match::MatchState settled = match::StateOf(received);
-        match::SettleRaidAfterMove(settled);
-        if (match::CanBeDataOutcome(match::PositionOf(before), Peer(), face,
-                                    match::PositionOf(settled))) {
+        if (match::CanBeDataOutcome(match::PositionOf(before), Peer(), face, settled)) {
             verdict.fault->kind = PeerFault::Kind::RaidUnsettled;
             act = true;
         }
@@ -432,12 +433,9 @@ Output Table::ReceiveState(const link::Message& message) {
     }
     out.effects = match_.ApplyState(received, message.state->status);
     if (face != 0) {
-        match::MatchState settled = match::StateOf(received);
-        match::SettleRaidAfterMove(settled);
         // The list outlives the pointer into it.
         const match::OutcomeList outcomes = match::TurnOutcomes(before, Peer(), face);
-        if (const match::Outcome* outcome =
-                match::FindOutcome(outcomes, match::PositionOf(settled))) {
+        if (const match::Outcome* outcome = match::FindOutcome(outcomes, settled)) {
             MoveEvents(out, *outcome, Peer(), false);
         }
     }
