@@ -20,9 +20,7 @@ Outcome& AddOutcome(OutcomeList& list, OutcomeKind kind, const Position& before,
 }
 
 void SettleRaid(Outcome& outcome) {
-    Position& after = outcome.after;
-    const std::array<int, 2> robbed = match::SettleRaid(after.coinStates, after.player1Space,
-                                                        after.player2Space, after.pirateSpace);
+    const std::array<int, 2> robbed = SettleRaidAfterMove(outcome.after);
     for (std::size_t i = 0; i < robbed.size(); ++i) {
         outcome.robbed[i] = static_cast<std::int8_t>(robbed[i]);
     }

@@ -33,9 +33,6 @@ std::array<int, 2> SettleRaid(CoinStates& coins, SpaceId player1Space, SpaceId p
     return robbed;
 }
 
-std::array<int, 2> SettleRaidAfterMove(MatchState& state) {
-    return SettleRaid(state.coinStates, state.player1Space, state.player2Space, state.pirateSpace);
-}
 
 
 }  // namespace kestrabay::match

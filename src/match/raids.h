@@ -17,6 +17,10 @@ int RobPlayer(MatchState& state, int player);
 // is sent, and again when a received state is applied.
 std::array<int, 2> SettleRaid(CoinStates& coins, SpaceId player1Space, SpaceId player2Space,
                               SpaceId pirateSpace);
-std::array<int, 2> SettleRaidAfterMove(MatchState& state);
+// The same on a MatchState or a Position.
+template <typename State>
+std::array<int, 2> SettleRaidAfterMove(State& state) {
+    return SettleRaid(state.coinStates, state.player1Space, state.player2Space, state.pirateSpace);
+}
 
 }  // namespace kestrabay::match

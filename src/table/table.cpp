@@ -412,8 +412,7 @@ Output Table::ReceiveState(const link::Message& message) {
     const int face = check_.PendingFace();
     // The state as the receiver's raid test leaves it: the same as received from a fair sender.
     match::Position settled = received;
-    match::SettleRaid(settled.coinStates, settled.player1Space, settled.player2Space,
-                      settled.pirateSpace);
+    match::SettleRaidAfterMove(settled);
     match::PeerVerdict verdict = check_.OnData(before, LocalPlayer(), received);
     bool act = !verdict.fault;
     if (verdict.fault && verdict.fault->kind == PeerFault::Kind::CoinsWrong && face != 0) {
