@@ -21,7 +21,7 @@
         </message>
         <message>
             <source>You need to establish a network connection before you can play Kestrabay.  The person who will be hosting the game needs to click the Listen button.  Once they are in listening mode an opponent may click the Connect button to establish a network connection.  The game will automatically start when a connection is made.  You can find your own IP address by going to the Start menu in Windows and choose the run option.  When the Run window appears type 'command' without the ' marks then push enter.  When the DOS window appears type 'ipconfig', once again without the ' marks, and push enter to see your IP address information.  Alternatively you can go to a webpage such as whatismyipaddress.com or www.whatismyip.com to see your internet IP address.  Please note that if you are playing on a LAN those webpage will not work.  You will then need to give that IP address information to your friend either through e-mail, internet relay chat, or through a program such as AIM, ICQ, or MSN Messenger.</source>
-            <translation>Bevor ihr Kestrabay spielen könnt, braucht ihr eine Netzwerkverbindung.  Wer das Spiel ausrichtet, klickt auf den Knopf Lauschen.  Sobald er lauscht, kann sein Gegner auf Verbinden klicken, um die Verbindung herzustellen.  Das Spiel beginnt von selbst, sobald die Verbindung steht.  Deine eigene IP-Adresse findest du unter Windows über das Startmenü und den Eintrag Ausführen.  Wenn das Fenster Ausführen erscheint, tippe 'command' ohne die ' Zeichen und drücke die Eingabetaste.  Wenn das DOS-Fenster erscheint, tippe 'ipconfig', wieder ohne die ' Zeichen, und drücke die Eingabetaste, um deine IP-Adresse zu sehen.  Oder du besuchst eine Webseite wie whatismyipaddress.com oder www.whatismyip.com, um deine Internet-IP-Adresse zu sehen.  Bedenke: Spielt ihr in einem LAN, helfen dir diese Webseiten nicht.  Dann musst du deinem Freund die IP-Adresse mitteilen, per E-Mail, im Internet Relay Chat oder mit einem Programm wie AIM, ICQ oder MSN Messenger.</translation>
+            <translation>Bevor ihr Kestrabay spielen könnt, braucht ihr eine Netzwerkverbindung.  Wer das Spiel ausrichtet, klickt auf den Knopf Eröffnen.  Sobald das Spiel eröffnet ist, kann sein Gegner auf Verbinden klicken, um die Verbindung herzustellen.  Das Spiel beginnt von selbst, sobald die Verbindung steht.  Deine eigene IP-Adresse findest du unter Windows über das Startmenü und den Eintrag Ausführen.  Wenn das Fenster Ausführen erscheint, tippe 'command' ohne die ' Zeichen und drücke die Eingabetaste.  Wenn das DOS-Fenster erscheint, tippe 'ipconfig', wieder ohne die ' Zeichen, und drücke die Eingabetaste, um deine IP-Adresse zu sehen.  Oder du besuchst eine Webseite wie whatismyipaddress.com oder www.whatismyip.com, um deine Internet-IP-Adresse zu sehen.  Bedenke: Spielt ihr in einem LAN, helfen dir diese Webseiten nicht.  Dann musst du deinem Freund die IP-Adresse mitteilen, per E-Mail, im Internet Relay Chat oder mit einem Programm wie AIM, ICQ oder MSN Messenger.</translation>
         </message>
         <message>
             <source>Click the dice in the top right corner when its your turn.  Move anywhere from 0 spaces up to the amount you rolled.  If you roll the skull you can move the pirate up to 3 spaces to either steal your opponents coins, block your opponent from going to an island, or block your opponent from leaving an island.  Your goal is to make your way to each island and pick up the coins then return them to your hideaway on Saseno.  You can return to Saseno as often as you would like to store any coins that are currently in your possession.  If the pirate moves to your space and you have coins in your possession, then the pirate takes your coins and they are returned to the island(s) where you got them.  If the pirate blocks the path into an island nobody can move to or from that island until the pirate moves first!</source>
@@ -230,7 +230,7 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
         </message>
         <message>
             <source>The other computer refused the connection: is it listening on that port?</source>
-            <translation>Der andere Rechner hat die Verbindung abgewiesen: Lauscht er auf diesem Port?</translation>
+            <translation>Der andere Computer hat die Verbindung abgewiesen: Hat er auf diesem Port ein Spiel eröffnet?</translation>
         </message>
         <message>
             <source>The network cannot reach that address.</source>
@@ -420,7 +420,43 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
             <source>Not offered now.</source>
             <translation>Jetzt außer Reichweite.</translation>
         </message>
-    </context>
+            <message>
+            <source>Your turn</source>
+            <translation>Du bist am Zug</translation>
+        </message>
+        <message>
+            <source>The computer&apos;s turn</source>
+            <translation>Der Computer ist am Zug</translation>
+        </message>
+        <message>
+            <source>Player %1&apos;s turn</source>
+            <translation>Spieler %1 ist am Zug</translation>
+        </message>
+        <message>
+            <source>Your ship is shut in by the pirate: your turn passed.</source>
+            <translation>Dein Schiff ist vom Piraten eingeschlossen: dein Zug ist verfallen.</translation>
+        </message>
+        <message>
+            <source>The computer&apos;s ship is shut in by the pirate: its turn passed.</source>
+            <translation>Das Schiff des Computers ist vom Piraten eingeschlossen: sein Zug ist verfallen.</translation>
+        </message>
+        <message>
+            <source>Player %1&apos;s ship is shut in by the pirate: the turn passed.</source>
+            <translation>Das Schiff von Spieler %1 ist vom Piraten eingeschlossen: der Zug ist verfallen.</translation>
+        </message>
+        <message>
+            <source>The computer&apos;s ship stayed where it was.</source>
+            <translation>Das Schiff des Computers ist geblieben, wo es war.</translation>
+        </message>
+        <message>
+            <source>Player %1&apos;s ship stayed where it was.</source>
+            <translation>Das Schiff von Spieler %1 ist geblieben, wo es war.</translation>
+        </message>
+        <message>
+            <source>Offered, but the pirate bars the way: a move here is refused.</source>
+            <translation>Angeboten, aber der Pirat versperrt den Weg: ein Zug hierher wird abgelehnt.</translation>
+        </message>
+</context>
     <context>
         <name>kestrabay::ui::ComputerDialog</name>
         <message>
@@ -512,15 +548,15 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
         </message>
         <message>
             <source>Another computer must be listening before you can connect!</source>
-            <translation>Ein anderer Rechner muss lauschen, bevor du dich verbinden kannst!</translation>
+            <translation>Auf dem anderen Computer muss erst ein Spiel eröffnet sein, bevor du dich verbinden kannst!</translation>
         </message>
         <message>
             <source>&amp;Listen...</source>
-            <translation>&amp;Lauschen...</translation>
+            <translation>&amp;Eröffnen...</translation>
         </message>
         <message>
             <source>Click here if you want to host a game</source>
-            <translation>Klicke hier, wenn du ein Spiel ausrichten willst</translation>
+            <translation>Klicke hier, wenn du ein Spiel eröffnen willst</translation>
         </message>
         <message>
             <source>&amp;Help!</source>
@@ -560,13 +596,21 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
         </message>
         <message>
             <source>C&amp;omputer...</source>
-            <translation>&amp;Rechner...</translation>
+            <translation>&amp;Computer...</translation>
         </message>
         <message>
             <source>No friend at hand?  Play against the computer.</source>
             <translation>Kein Freund zur Hand?  Spiel gegen den Computer.</translation>
         </message>
-    </context>
+            <message>
+            <source>&amp;Stop</source>
+            <translation>&amp;Abbrechen</translation>
+        </message>
+        <message>
+            <source>Stop waiting and go back to the start (Esc)</source>
+            <translation>Nicht länger warten und zurück zum Anfang (Esc)</translation>
+        </message>
+</context>
     <context>
         <name>kestrabay::ui::DefeatWindow</name>
         <message>
@@ -614,7 +658,7 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
         </message>
         <message>
             <source>No network: only a game on this computer can be joined.</source>
-            <translation>Kein Netz in Sicht: nur ein Spiel auf diesem Rechner ist erreichbar.</translation>
+            <translation>Kein Netz in Sicht: nur ein Spiel auf diesem Computer ist erreichbar.</translation>
         </message>
         <message>
             <source>The LAN game list is turned off.</source>
@@ -624,7 +668,11 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
             <source>Double-click a game, or press Enter on it, to join it.</source>
             <translation>Doppelklick auf ein Spiel oder Eingabetaste, und du heuerst an.</translation>
         </message>
-    </context>
+            <message>
+            <source>Copied.</source>
+            <translation>Kopiert.</translation>
+        </message>
+</context>
     <context>
         <name>kestrabay::ui::GameOverWindow</name>
         <message>
@@ -684,11 +732,11 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
         </message>
         <message>
             <source>Please fill in the port you will listen on.</source>
-            <translation>Trag den Port ein, auf dem du lauschen willst.</translation>
+            <translation>Trag den Port ein, auf dem du das Spiel eröffnen willst.</translation>
         </message>
         <message>
             <source>Cannot listen for a friend: %1  Try another port.</source>
-            <translation>Lauschen nicht möglich: %1  Versuch einen anderen Port.</translation>
+            <translation>Das Spiel kann nicht eröffnet werden: %1  Versuch einen anderen Port.</translation>
         </message>
         <message>
             <source>No connection could be made.  %1</source>
@@ -702,7 +750,11 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
             <source>Your opponent is gone: the connection was lost.  Set up a new game to play again.</source>
             <translation>Dein Gegner ist über Bord: Die Verbindung ist abgerissen.  Richte ein neues Spiel ein, um wieder zu spielen.</translation>
         </message>
-    </context>
+            <message>
+            <source>Turned away a connection that was not a game.</source>
+            <translation>Eine Verbindung ohne Spiel wurde abgewiesen.</translation>
+        </message>
+</context>
     <context>
         <name>kestrabay::ui::VictoryWindow</name>
         <message>

@@ -420,7 +420,43 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
             <source>Not offered now.</source>
             <translation>Fuera de alcance por ahora.</translation>
         </message>
-    </context>
+            <message>
+            <source>Your turn</source>
+            <translation>Tu turno</translation>
+        </message>
+        <message>
+            <source>The computer&apos;s turn</source>
+            <translation>Turno del ordenador</translation>
+        </message>
+        <message>
+            <source>Player %1&apos;s turn</source>
+            <translation>Turno del jugador %1</translation>
+        </message>
+        <message>
+            <source>Your ship is shut in by the pirate: your turn passed.</source>
+            <translation>El pirata tiene encerrado tu barco: has perdido el turno.</translation>
+        </message>
+        <message>
+            <source>The computer&apos;s ship is shut in by the pirate: its turn passed.</source>
+            <translation>El pirata tiene encerrado el barco del ordenador: ha perdido el turno.</translation>
+        </message>
+        <message>
+            <source>Player %1&apos;s ship is shut in by the pirate: the turn passed.</source>
+            <translation>El pirata tiene encerrado el barco del jugador %1: ha perdido el turno.</translation>
+        </message>
+        <message>
+            <source>The computer&apos;s ship stayed where it was.</source>
+            <translation>El barco del ordenador se quedó donde estaba.</translation>
+        </message>
+        <message>
+            <source>Player %1&apos;s ship stayed where it was.</source>
+            <translation>El barco del jugador %1 se quedó donde estaba.</translation>
+        </message>
+        <message>
+            <source>Offered, but the pirate bars the way: a move here is refused.</source>
+            <translation>Ofrecido, pero el pirata cierra el paso: no se permite mover aquí.</translation>
+        </message>
+</context>
     <context>
         <name>kestrabay::ui::ComputerDialog</name>
         <message>
@@ -566,7 +602,15 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
             <source>No friend at hand?  Play against the computer.</source>
             <translation>¿Ningún amigo a mano?  Juega contra el ordenador.</translation>
         </message>
-    </context>
+            <message>
+            <source>&amp;Stop</source>
+            <translation>&amp;Detener</translation>
+        </message>
+        <message>
+            <source>Stop waiting and go back to the start (Esc)</source>
+            <translation>Dejar de esperar y volver al principio (Esc)</translation>
+        </message>
+</context>
     <context>
         <name>kestrabay::ui::DefeatWindow</name>
         <message>
@@ -624,7 +668,11 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
             <source>Double-click a game, or press Enter on it, to join it.</source>
             <translation>Haz doble clic en una partida, o pulsa Intro, para subir a bordo.</translation>
         </message>
-    </context>
+            <message>
+            <source>Copied.</source>
+            <translation>Copiada.</translation>
+        </message>
+</context>
     <context>
         <name>kestrabay::ui::GameOverWindow</name>
         <message>
@@ -702,7 +750,11 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
             <source>Your opponent is gone: the connection was lost.  Set up a new game to play again.</source>
             <translation>Tu rival se ha esfumado: se perdió la conexión.  Prepara una partida nueva para volver a jugar.</translation>
         </message>
-    </context>
+            <message>
+            <source>Turned away a connection that was not a game.</source>
+            <translation>Se rechazó una conexión que no era una partida.</translation>
+        </message>
+</context>
     <context>
         <name>kestrabay::ui::VictoryWindow</name>
         <message>

@@ -420,7 +420,43 @@ Si tu trouves des bogues, envoie une description de ce qui s'est mal passé par 
             <source>Not offered now.</source>
             <translation>Hors de portée pour l'instant.</translation>
         </message>
-    </context>
+            <message>
+            <source>Your turn</source>
+            <translation>À vous de jouer</translation>
+        </message>
+        <message>
+            <source>The computer&apos;s turn</source>
+            <translation>Au tour de la machine</translation>
+        </message>
+        <message>
+            <source>Player %1&apos;s turn</source>
+            <translation>Au tour du joueur %1</translation>
+        </message>
+        <message>
+            <source>Your ship is shut in by the pirate: your turn passed.</source>
+            <translation>Votre navire est bloqué par le pirate : votre tour est passé.</translation>
+        </message>
+        <message>
+            <source>The computer&apos;s ship is shut in by the pirate: its turn passed.</source>
+            <translation>Le navire de la machine est bloqué par le pirate : son tour est passé.</translation>
+        </message>
+        <message>
+            <source>Player %1&apos;s ship is shut in by the pirate: the turn passed.</source>
+            <translation>Le navire du joueur %1 est bloqué par le pirate : son tour est passé.</translation>
+        </message>
+        <message>
+            <source>The computer&apos;s ship stayed where it was.</source>
+            <translation>Le navire de la machine est resté où il était.</translation>
+        </message>
+        <message>
+            <source>Player %1&apos;s ship stayed where it was.</source>
+            <translation>Le navire du joueur %1 est resté où il était.</translation>
+        </message>
+        <message>
+            <source>Offered, but the pirate bars the way: a move here is refused.</source>
+            <translation>Proposé, mais le pirate barre le passage : un déplacement ici est refusé.</translation>
+        </message>
+</context>
     <context>
         <name>kestrabay::ui::ComputerDialog</name>
         <message>
@@ -566,7 +602,15 @@ Si tu trouves des bogues, envoie une description de ce qui s'est mal passé par 
             <source>No friend at hand?  Play against the computer.</source>
             <translation>Pas d'ami sous la main ?  Jouez contre la machine.</translation>
         </message>
-    </context>
+            <message>
+            <source>&amp;Stop</source>
+            <translation>A&amp;rrêter</translation>
+        </message>
+        <message>
+            <source>Stop waiting and go back to the start (Esc)</source>
+            <translation>Cesser d&apos;attendre et revenir au début (Échap)</translation>
+        </message>
+</context>
     <context>
         <name>kestrabay::ui::DefeatWindow</name>
         <message>
@@ -624,7 +668,11 @@ Si tu trouves des bogues, envoie une description de ce qui s'est mal passé par 
             <source>Double-click a game, or press Enter on it, to join it.</source>
             <translation>Double-clique sur une partie, ou appuie sur Entrée, pour monter à bord.</translation>
         </message>
-    </context>
+            <message>
+            <source>Copied.</source>
+            <translation>Copiée.</translation>
+        </message>
+</context>
     <context>
         <name>kestrabay::ui::GameOverWindow</name>
         <message>
@@ -702,7 +750,11 @@ Si tu trouves des bogues, envoie une description de ce qui s'est mal passé par 
             <source>Your opponent is gone: the connection was lost.  Set up a new game to play again.</source>
             <translation>Ton adversaire a disparu : la connexion est perdue.  Prépare une nouvelle partie pour rejouer.</translation>
         </message>
-    </context>
+            <message>
+            <source>Turned away a connection that was not a game.</source>
+            <translation>Une connexion qui n&apos;était pas une partie a été refusée.</translation>
+        </message>
+</context>
     <context>
         <name>kestrabay::ui::VictoryWindow</name>
         <message>

@@ -1,5 +1,7 @@
 #include "link/messages.h"
 
+#include <algorithm>
+
 #include <utility>
 
 #include "match/board.h"
@@ -148,6 +150,16 @@ std::string ChatLine(int localPlayer, std::string_view typed) {
     std::string out = "<Player" + std::to_string(localPlayer) + "> ";
     out += typed;
     return out;
+}
+
+bool CouldOpenMessage(std::string_view first) {
+    for (const TagEntry& entry : kTagTable) {
+        const std::size_t n = std::min(first.size(), entry.tag.size());
+        if (first.substr(0, n) == entry.tag.substr(0, n)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 MessageKind Recognise(std::string_view chunk) {

@@ -62,6 +62,10 @@ inline constexpr TagEntry kTagTable[] = {
 // Tells a received chunk's message by its tag; the first match in this order wins.
 MessageKind Recognise(std::string_view chunk);
 
+// Whether the first bytes a peer sends can be the start of a message: they open one of the
+// tags, or are the beginning of one. An HTTP request, a TLS hello or noise cannot.
+bool CouldOpenMessage(std::string_view first);
+
 // One received message as a value: its kind, decided here and nowhere else, and its fields.
 struct Message {
     MessageKind kind = MessageKind::Unknown;

@@ -1,5 +1,7 @@
 #include "link/peer_link.h"
 
+#include "link/messages.h"
+
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTcpServer>
@@ -122,16 +124,30 @@ void PeerLink::onPeerClosed() {
         sliceTimer_.start();
         return;
     }
-    const bool resume = hosting_ && !heardFromPeer_;
-    const quint16 port = listenPort_;
-    reset();
-    // A port scan, or a joiner that left at once: the hosting goes on.
-    QString error;
-    if (resume && listen(port, &error)) {
-        emit hostingResumed();
+    if (hosting_ && !heardFromPeer_) {
+        // A port scan, or a joiner that left at once: the hosting goes on.
+        resumeHosting(false);
         return;
     }
+    reset();
     emit connectionLost();
+}
+
+void PeerLink::resumeHosting(bool stranger) {
+    const quint16 port = listenPort_;
+    reset();
+    QString error;
+    if (!listen(port, &error)) {
+        emit connectionLost();
+        return;
+    }
+    QPointer<PeerLink> self = this;
+    if (stranger) {
+        emit strangerTurnedAway();
+    }
+    if (self) {
+        emit hostingResumed();
+    }
 }
 
 void PeerLink::onSocketError() {
@@ -190,6 +206,14 @@ void PeerLink::onReadyRead() {
         return;
     }
     const QByteArray bytes = socket_->read(kReadSlice);
+    if (hosting_ && !heardFromPeer_ &&
+        !CouldOpenMessage(std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
+        // Once the router forwards the port, anyone may knock; only a copy of the game may sit
+        // down at the board.
+        qCInfo(lcLink) << "turned away a joiner whose first bytes were no message";
+        resumeHosting(true);
+        return;
+    }
     heardFromPeer_ = heardFromPeer_ || !bytes.isEmpty();
     framer_.Append(std::string_view(bytes.constData(), bytes.size()));
     delivering_ = true;

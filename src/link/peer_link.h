@@ -71,6 +71,9 @@ signals:
     void connectionLost();
     // The joiner left before sending a single byte: this copy listens on the same port again.
     void hostingResumed();
+    // The joiner's first bytes were no message of the game (a web request, a TLS hello, noise):
+    // it was sent away and hostingResumed() follows.
+    void strangerTurnedAway();
 
 private:
     void adopt(QTcpSocket* socket);
@@ -79,6 +82,8 @@ private:
     // Hands on queued frames until the slice's time is up, then lets the event loop run.
     void deliverSlice();
     void onPeerClosed();
+    // Listens again on the port of the last listen, after a joiner that never played.
+    void resumeHosting(bool stranger);
 
     QTcpServer* server_ = nullptr;
     QTcpSocket* socket_ = nullptr;

@@ -13,7 +13,8 @@ using Kind = Event::Kind;
 using match::PeerFault;
 
 Event Make(Kind kind, int player, bool local) {
-    Event event{kind};
+    Event event;
+    event.kind = kind;
     event.player = player;
     event.local = local;
     return event;
@@ -26,14 +27,6 @@ std::string CTimeOfDay() {
     char text[16] = {};
     std::strftime(text, sizeof text, "%H:%M:%S", &parts);
     return text;
-}
-
-int CountCoins(const match::MatchState& state, int player, match::CoinState kind) {
-    int count = 0;
-    for (int island = 0; island < match::kCoinIslandCount; ++island) {
-        count += state.coinStates[std::size_t(match::CoinSlot(player, island))] == kind ? 1 : 0;
-    }
-    return count;
 }
 
 // The start of a UTF-8 character at `at` and its code point; a byte that begins none is U+FFFD.

@@ -78,6 +78,7 @@ void BoardController::show(const table::Output& out) {
     }
     if (effects.turnTimerRestarts) {
         board_->markOpponentMove(std::nullopt);
+        board_->markStillTurn(BoardWindow::StillTurn::None);
         turnStart_.start();
     }
     board_->render(match(), blinkYellow_);
@@ -133,14 +134,27 @@ void BoardController::tell(const table::Event& event) {
         case Kind::Rolled:
             if (!event.local) {
                 emit cue(Sound::Roll);
+            } else if (board_->stillTurn() == BoardWindow::StillTurn::YouBlocked) {
+                // A new roll: the turn this copy lost is over.
+                board_->markStillTurn(BoardWindow::StillTurn::None);
             }
+            break;
+        case Kind::Blocked:
+            board_->markStillTurn(event.local ? BoardWindow::StillTurn::YouBlocked
+                                              : BoardWindow::StillTurn::OpponentBlocked);
             break;
         case Kind::ShipMoved:
         case Kind::PirateMoved:
             if (event.local) {
                 // This copy has moved: the opponent's last move is history.
                 board_->markOpponentMove(std::nullopt);
+                board_->markStillTurn(BoardWindow::StillTurn::None);
             } else {
+                if (board_->stillTurn() != BoardWindow::StillTurn::YouBlocked) {
+                    board_->markStillTurn(event.kind == Kind::ShipMoved && event.from == event.to
+                                              ? BoardWindow::StillTurn::OpponentStayed
+                                              : BoardWindow::StillTurn::None);
+                }
                 const match::Token token = event.kind == Kind::PirateMoved ? match::Token::Pirate
                                            : event.player == 1         ? match::Token::Player1
                                                                        : match::Token::Player2;

@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include "match/moves.h"
 #include "ui/accessibility.h"
 #include "ui/board_layout.h"
 #include "ui/connection_window.h"
@@ -25,6 +26,10 @@ namespace {
 
 const QColor kYellow = Qt::yellow;
 const QColor kRed = Qt::red;
+
+// Where the pirate shares a water space with a ship, it stands this far to the left of its
+// place, beneath the ship, so that both show.
+constexpr int kPirateAsideTwips = 300;
 
 }  // namespace
 
@@ -85,7 +90,10 @@ void BoardWindow::render(const match::Match& match, bool blinkYellow) {
     const match::MatchState& state = match.State();
     PlaceToken(match::Token::Player1, state.player1Space);
     PlaceToken(match::Token::Player2, state.player2Space);
-    PlaceToken(match::Token::Pirate, state.pirateSpace);
+    PlaceToken(match::Token::Pirate, state.pirateSpace,
+               state.pirateSpace == state.player1Space || state.pirateSpace == state.player2Space
+                   ? -kPirateAsideTwips
+                   : 0);
     DrawCoinMarks(match.Marks());
     renderOffer(match, blinkYellow);
     SetDie(match.DieEnabled(), match.DieEnabled());
@@ -94,6 +102,7 @@ void BoardWindow::render(const match::Match& match, bool blinkYellow) {
         marker->setVisible(!match.TurnStarted());
     }
     DrawOwnShip(match);
+    DrawTurnSign(match);
     Describe(match);
     if (!match.Rolling() && !match.Offering()) {
         keyboardRoll_ = false;
@@ -123,8 +132,9 @@ void BoardWindow::renderOffer(const match::Match& match, bool blinkYellow) {
     DrawOfferMarks(match, blinkYellow);
 }
 
-void BoardWindow::PlaceToken(match::Token token, int space) {
-    if (const std::optional<Point> at = TokenPosition(token, space)) {
+void BoardWindow::PlaceToken(match::Token token, int space, int shiftTwips) {
+    if (std::optional<Point> at = TokenPosition(token, space)) {
+        at->x += shiftTwips;
         tokenImage(token)->move(Scaled(ToPixels(*at), scale_));
     }
 }
@@ -263,6 +273,88 @@ void BoardWindow::DrawOwnShip(const match::Match& match) {
     turnMarks_->setOwnShip(yourTurn ? std::optional<QRect>(tokenImage(own)->geometry())
                                     : std::nullopt);
     DrawLastMove();
+    DrawStillTurn();
+}
+
+void BoardWindow::setComputerOpponent(bool computer) {
+    computerOpponent_ = computer;
+}
+
+void BoardWindow::DrawTurnSign(const match::Match& match) {
+    shownLocal_ = match.LocalPlayer();
+    QString sign;
+    bool yours = false;
+    if (match.TurnStarted() && !match.Over()) {
+        // The die passes at the roll, so a copy that rolled still moves on its own turn; the
+        // other copy's turn runs from its die to its move.
+        yours = match.DieEnabled() || match.Rolling() || match.Offering();
+        const int opponent = match::Opponent(match.LocalPlayer());
+        sign = yours ? tr("Your turn")
+               : computerOpponent_ ? tr("The computer's turn")
+                                   : tr("Player %1's turn").arg(opponent);
+    }
+    if (turnSign_->text() != sign) {
+        turnSign_->setText(sign);
+        turnSign_->setVisible(!sign.isEmpty());
+    }
+    if (turnSign_->property("yours").toBool() != yours) {
+        turnSign_->setProperty("yours", yours);
+        // Yours stands out in the targets' yellow; the opponent's is quieter.
+        turnSign_->setStyleSheet(yours ? QStringLiteral("background: #f5d90a; color: black;"
+                                                        "border-radius: 4px; padding: 0 6px;")
+                                       : QStringLiteral("background: rgba(0, 0, 0, 110);"
+                                                        "color: white; border-radius: 4px;"
+                                                        "padding: 0 6px;"));
+    }
+    turnSign_->resize(turnSign_->sizeHint().width(), turnSign_->height());
+}
+
+void BoardWindow::markStillTurn(StillTurn still) {
+    still_ = still;
+    DrawStillTurn();
+}
+
+void BoardWindow::DrawStillTurn() {
+    const int local = shownLocal_;
+    const int opponent = match::Opponent(local);
+    const auto shipOf = [](int player) {
+        return player == 1 ? match::Token::Player1 : match::Token::Player2;
+    };
+    QString note;
+    std::optional<TurnMarks::Still> mark;
+    switch (still_) {
+        case StillTurn::None:
+            break;
+        case StillTurn::YouBlocked:
+            note = tr("Your ship is shut in by the pirate: your turn passed.");
+            mark = TurnMarks::Still{tokenImage(shipOf(local))->geometry(), true};
+            break;
+        case StillTurn::OpponentBlocked:
+            note = computerOpponent_
+                       ? tr("The computer's ship is shut in by the pirate: its turn passed.")
+                       : tr("Player %1's ship is shut in by the pirate: the turn passed.")
+                             .arg(opponent);
+            mark = TurnMarks::Still{tokenImage(shipOf(opponent))->geometry(), true};
+            break;
+        case StillTurn::OpponentStayed:
+            note = computerOpponent_ ? tr("The computer's ship stayed where it was.")
+                                     : tr("Player %1's ship stayed where it was.").arg(opponent);
+            mark = TurnMarks::Still{tokenImage(shipOf(opponent))->geometry(), false};
+            break;
+    }
+    if (turnNote_->text() != note) {
+        turnNote_->setText(note);
+        turnNote_->setVisible(!note.isEmpty());
+    }
+    turnMarks_->setStill(mark);
+}
+
+QString BoardWindow::turnSign() const {
+    return turnSign_->text();
+}
+
+QString BoardWindow::turnNote() const {
+    return turnNote_->text();
 }
 
 void BoardWindow::markOpponentMove(std::optional<std::pair<match::Token, int>> from) {
@@ -289,6 +381,8 @@ void BoardWindow::DrawOfferMarks(const match::Match& match, bool blinkYellow) {
             continue;
         }
         TurnMarks::Offer o;
+        o.barred = !match.State().movingPirate &&
+                   match::ShipRefusal(static_cast<match::SpaceId>(s), match.State().pirateSpace);
         if (ovals_[s]) {
             o.oval = ovals_[s]->geometry();
         } else {

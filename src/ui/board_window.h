@@ -75,6 +75,18 @@ public:
     // The opponent's last move: `token` came from space `from`; nothing clears the mark.
     void markOpponentMove(std::optional<std::pair<match::Token, int>> from);
 
+    // A turn in which a ship did not move, told on the board until it is cleared: this copy's
+    // ship shut in (until its next roll), or the opponent's shut in or kept where it was (until
+    // this copy's next move).
+    enum class StillTurn { None, YouBlocked, OpponentBlocked, OpponentStayed };
+    void markStillTurn(StillTurn still);
+    StillTurn stillTurn() const { return still_; }
+    // The opponent is the computer: the turn sign names it so.
+    void setComputerOpponent(bool computer);
+    // The sign beside the status line that says whose turn it is, and the note of a still turn.
+    QString turnSign() const;
+    QString turnNote() const;
+
 signals:
     void dieClicked();
     void spaceClicked(int space);
@@ -96,13 +108,16 @@ private:
     void AskExit();
     // Moves the token's image to its place on `space`; a space where the token has no place
     // (outside the board, or an island for the pirate) leaves it where it is.
-    void PlaceToken(match::Token token, int space);
+    // `shiftTwips` moves it to the left (negative) or right of that place.
+    void PlaceToken(match::Token token, int space, int shiftTwips = 0);
     void DrawCoinMarks(const match::CoinMarks& marks);
     void SetDie(bool enabled, bool yourTurn);
     // The signs over the chart: this copy's ship, the offered spaces in wide strokes.
     void DrawOwnShip(const match::Match& match);
     void DrawOfferMarks(const match::Match& match, bool blinkYellow);
     void DrawLastMove();
+    void DrawStillTurn();
+    void DrawTurnSign(const match::Match& match);
 
     // Playing by keyboard (board_window_keys.cpp): the die and the offered spaces take the
     // focus after the chat boxes, a roll by key hands the focus to the offered spaces, and the
@@ -148,6 +163,11 @@ private:
     QTimer* chatFlush_ = nullptr;
     TurnMarks* turnMarks_ = nullptr;
     std::optional<std::pair<match::Token, int>> opponentFrom_;
+    QLabel* turnSign_ = nullptr;
+    QLabel* turnNote_ = nullptr;
+    StillTurn still_ = StillTurn::None;
+    bool computerOpponent_ = false;
+    int shownLocal_ = 1;  // the seat the sign and the note were worded for
     QShortcut* rollShortcut_ = nullptr;
     bool keyboardRoll_ = false;  // the roll under way was asked for by key
     bool offerShown_ = false;

@@ -260,7 +260,8 @@ void BoardWindow::BuildCoins(QWidget* surface) {
 
 
 void BoardWindow::BuildPanel(QWidget* surface) {
-    // Tokens above the chart, the pirate on top; like the coins they let clicks through.
+    // Tokens above the chart; like the coins they let clicks through. The pirate goes beneath
+    // the ships, so that a ship sharing its space shows whole beside it.
     struct TokenLayout {
         const char* name;
         const char* picture;
@@ -283,6 +284,7 @@ void BoardWindow::BuildPanel(QWidget* surface) {
         tokens_[t]->setToolTip(tr(tokens[t].tooltip));
         tokens_[t]->setAccessibleName(tokens_[t]->toolTip());
     }
+    tokens_[2]->stackUnder(tokens_[0]);
 
     startMarkers_ = {
         LetClicksThrough(MakeLabel(surface, QStringLiteral("Label12"), tr("Player 1"),
@@ -307,6 +309,14 @@ void BoardWindow::BuildPanel(QWidget* surface) {
     info_ = MakeLabel(surface, QStringLiteral("info"), tr("Please wait while the game initializes"),
                       TwipsRect(840, 480, 8895, 495), Qt::white, SansSerifFont(9.75),
                       Qt::AlignLeft | Qt::AlignTop, true);
+    // Beside the seat, in words: whose turn it is, and why a ship did not move.
+    turnSign_ = MakeLabel(surface, QStringLiteral("turnSign"), QString(),
+                          TwipsRect(1200, 75, 2400, 300), Qt::black, SansSerifFont(9), Qt::AlignCenter);
+    turnSign_->hide();
+    turnNote_ = MakeLabel(surface, QStringLiteral("turnNote"), QString(),
+                          TwipsRect(3720, 45, 6360, 420), Qt::white, SansSerifFont(),
+                          Qt::AlignLeft | Qt::AlignVCenter, true);
+    turnNote_->hide();
 
     // Its top lies above the client area: only the lower part of the dice shows.
     die_ = new ImageElement(surface, QStringLiteral("rollit"), TwipsRect(10200, -120, 1335, 1575),

@@ -2,11 +2,11 @@
 //
 // Tab order: the chat line, the transcript, then the die and the offered spaces (a disabled
 // element takes no focus, so only what can be used now is visited). Tab goes round every offered
-// space, from the one the focus came to first, before it leaves the board for the chat line. Space or Enter on the die,
-// or Ctrl+R anywhere in the window, rolls; after a roll by key the focus goes to the offered
-// space the moving token stands on, the arrow keys step to the nearest offered space in their
-// direction, and Space or Enter moves there. When the move is made the focus returns to the
-// chat line.
+// space, from the one the focus came to first, before it leaves the board for the chat line.
+// Space or Enter on the die, or Ctrl+R anywhere in the window, rolls; after a roll by key the
+// focus goes to the offered space the moving token stands on, the arrow keys step to the nearest
+// offered space in their direction, and Space or Enter moves there. When the move is made the
+// focus returns to the chat line.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,6 +17,8 @@
 #include <limits>
 
 #include "ui/board_window.h"
+
+#include "match/moves.h"
 #include "ui/elements.h"
 #include "ui/turn_marks.h"
 
@@ -217,9 +219,14 @@ void BoardWindow::Describe(const match::Match& match) {
         if (state.pirateSpace == s) {
             parts << tr("The pirate is here.");
         }
-        parts << (match.IsOffered(static_cast<match::SpaceId>(s))
-                      ? tr("Offered: press Space or Enter to move here.")
-                      : tr("Not offered now."));
+        const auto space = static_cast<match::SpaceId>(s);
+        if (!match.IsOffered(space)) {
+            parts << tr("Not offered now.");
+        } else if (!state.movingPirate && match::ShipRefusal(space, state.pirateSpace)) {
+            parts << tr("Offered, but the pirate bars the way: a move here is refused.");
+        } else {
+            parts << tr("Offered: press Space or Enter to move here.");
+        }
         const QString text = parts.join(QLatin1Char(' '));
         if (spaces_[s]->accessibleDescription() != text) {
             spaces_[s]->setAccessibleDescription(text);

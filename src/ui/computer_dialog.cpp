@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 #include "ui/elements.h"
 
 namespace kestrabay::ui {
@@ -19,7 +21,10 @@ ComputerDialog::ComputerDialog(QWidget* parent) : QDialog(parent) {
     palette.setColor(QPalette::Window, Qt::black);
     palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
-    setFixedSize(260, 170);
+    // Wide enough for the title in every language, beside the title bar's icon and buttons
+    // (a title is drawn bold, and wider than these letters).
+    const int width = std::max(260, fontMetrics().horizontalAdvance(windowTitle()) * 5 / 4 + 150);
+    setFixedSize(width, 170);
 
     MakeLabel(this, QStringLiteral("lblLevel"), tr("How fierce a captain?"),
               QRect(16, 14, 228, 17), Qt::white);
@@ -51,12 +56,12 @@ ComputerDialog::ComputerDialog(QWidget* parent) : QDialog(parent) {
 
     sail_ = new QPushButton(tr("&Set sail!"), this);
     sail_->setObjectName(QStringLiteral("cmdSail"));
-    sail_->setGeometry(96, 140, 73, 25);
+    sail_->setGeometry(width - 164, 140, 73, 25);
     sail_->setFont(SansSerifFont());
     sail_->setDefault(true);
     auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
-    cancel->setGeometry(175, 140, 73, 25);
+    cancel->setGeometry(width - 85, 140, 73, 25);
     cancel->setFont(SansSerifFont());
 
     // Names and descriptions for assistive tools (a button's name is its caption).

@@ -106,6 +106,15 @@ ConnectionWindow::ConnectionWindow(ShowBoxFn showBox, QWidget* parent)
                            TwipsRect(45, 4080, 1095, 375),
                            tr("No friend at hand?  Play against the computer."));
 
+    // While a listen or an attempt is under way Computer... cannot be used: Stop takes its place.
+    stop_ = MakeButton(this, QStringLiteral("cmdStop"), tr("&Stop"), TwipsRect(45, 4080, 1095, 375),
+                       tr("Stop waiting and go back to the start (Esc)"));
+    stop_->hide();
+    notice_ = MakeLabel(this, QStringLiteral("lblNotice"), QString(),
+                        TwipsRect(240, 3840, 4335, 225), Qt::white, SansSerifFont(),
+                        Qt::AlignHCenter | Qt::AlignTop);
+    notice_->hide();
+
     // Help and How to play stay out of the Tab order (their access keys still work), and a
     // click on them leaves the focus, and so the address selection, where it is.
     help->setFocusPolicy(Qt::NoFocus);
@@ -115,6 +124,7 @@ ConnectionWindow::ConnectionWindow(ShowBoxFn showBox, QWidget* parent)
     setTabOrder(connect_, listen_);
     setTabOrder(listen_, exit);
     setTabOrder(exit, computer_);
+    setTabOrder(computer_, stop_);
     address_->setFocus();
 
     // Enter in the address or the port box connects, as Connect does.
@@ -132,6 +142,7 @@ ConnectionWindow::ConnectionWindow(ShowBoxFn showBox, QWidget* parent)
     connect(listen_, &QPushButton::clicked, this, &ConnectionWindow::listenClicked);
     connect(exit, &QPushButton::clicked, this, &ConnectionWindow::exitRequested);
     connect(computer_, &QPushButton::clicked, this, &ConnectionWindow::computerClicked);
+    connect(stop_, &QPushButton::clicked, this, &ConnectionWindow::stopClicked);
     connect(help, &QPushButton::clicked, this, [this] { showBox_(this, NetworkHelpBox()); });
     connect(rules, &QPushButton::clicked, this, [this] { showBox_(this, RulesBox()); });
 }
@@ -150,6 +161,21 @@ void ConnectionWindow::setControlsEnabled(bool enabled) {
     for (QWidget* w : controls) {
         w->setEnabled(enabled);
     }
+    computer_->setVisible(enabled);
+    stop_->setVisible(!enabled);
+}
+
+void ConnectionWindow::setNotice(const QString& text) {
+    notice_->setText(text);
+    notice_->setVisible(!text.isEmpty());
+}
+
+void ConnectionWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && !stop_->isHidden()) {
+        stop_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QPushButton* ConnectionWindow::addFindingButton() {

@@ -27,7 +27,13 @@ public:
     QPushButton* computerButton() const { return computer_; }  // cmdComputer
 
     // Connect, Listen, Computer... and the two boxes go together while an attempt is under way.
+    // Meanwhile Stop stands where Computer... was, and Escape presses it.
     void setControlsEnabled(bool enabled);
+    QPushButton* stopButton() const { return stop_; }  // cmdStop
+
+    // A line under the status for what happened meanwhile; empty: none.
+    void setNotice(const QString& text);
+    QLabel* noticeLabel() const { return notice_; }
 
     // The button that opens the finding panel, in the free room beside How to play, after the
     // described buttons in the Tab order.
@@ -41,12 +47,15 @@ signals:
     void connectClicked();
     void listenClicked();
     void computerClicked();
+    // Stop listening, or stop trying to connect: back to the start.
+    void stopClicked();
     // Exit, or the close box: the owner ends the program.
     void exitRequested();
 
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -62,6 +71,8 @@ private:
     QLabel* status_ = nullptr;
     QPushButton* finding_ = nullptr;
     QPushButton* computer_ = nullptr;
+    QPushButton* stop_ = nullptr;
+    QLabel* notice_ = nullptr;
     bool centred_ = false;
 };
 

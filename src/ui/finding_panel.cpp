@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
+
+#include <algorithm>
 
 #include "ui/elements.h"
 
@@ -47,8 +50,19 @@ FindingPanel::FindingPanel(FindingOptions options, QWidget* parent)
     copy_->setToolTip(tr("Puts a link to this game and the address and port on the clipboard, "
                          "ready to paste into a message to your friend."));
     copy_->setAccessibleDescription(copy_->toolTip());
-    connect(copy_, &QPushButton::clicked, this,
-            [this] { QApplication::clipboard()->setText(invitationText()); });
+    // Beside the button, for a few seconds: the copy worked.
+    auto* copied = MakeLabel(this, QStringLiteral("lblCopied"), tr("Copied."), QRect(168, 96, 150, 20),
+                             Qt::white, SansSerifFont(), Qt::AlignLeft | Qt::AlignVCenter);
+    copied->hide();
+    auto* copiedShown = new QTimer(this);
+    copiedShown->setSingleShot(true);
+    copiedShown->setInterval(3000);
+    connect(copiedShown, &QTimer::timeout, copied, &QWidget::hide);
+    connect(copy_, &QPushButton::clicked, this, [this, copied, copiedShown] {
+        QApplication::clipboard()->setText(invitationText());
+        copied->show();
+        copiedShown->start();
+    });
 
     PanelLabel(this, QStringLiteral("gamesCaption"), tr("Games waiting on your network:"),
                {10, 128, 310, 16});
@@ -105,22 +119,51 @@ void FindingPanel::dockBeside(QWidget* window) {
     follow();
 }
 
+DockPlacement PlaceBeside(const QRect& window, const QSize& panel, const QRect& room) {
+    constexpr int kGap = 2;
+    const int right = window.right() + 1 + kGap;
+    if (right + panel.width() <= room.right() + 1) {
+        return {{right, window.top()}, std::nullopt};
+    }
+    const int left = window.left() - kGap - panel.width();
+    if (left >= room.left()) {
+        return {{left, window.top()}, std::nullopt};
+    }
+    const int both = window.width() + kGap + panel.width();
+    if (both <= room.width()) {
+        // Side by side, the pair centred where the window was.
+        const int start = std::clamp(window.center().x() - both / 2, room.left(),
+                                     room.right() + 1 - both);
+        const QPoint moved(start, window.top());
+        return {{start + window.width() + kGap, window.top()}, moved};
+    }
+    const int x = std::clamp(window.left(), room.left(), room.right() + 1 - panel.width());
+    if (window.bottom() + 1 + kGap + panel.height() <= room.bottom() + 1) {
+        return {{x, window.bottom() + 1 + kGap}, std::nullopt};
+    }
+    if (window.top() - kGap - panel.height() >= room.top()) {
+        return {{x, window.top() - kGap - panel.height()}, std::nullopt};
+    }
+    return {{room.right() + 1 - panel.width(), window.top()}, std::nullopt};
+}
+
 void FindingPanel::follow() {
     if (!dock_) {
         return;
     }
-    // On the right where the screen has room, else on the left, else over the window's edge.
     const QRect window = dock_->frameGeometry();
-    const int width = frameGeometry().width();
-    QPoint at = window.topRight() + QPoint(2, 0);
-    if (const QScreen* screen = dock_->screen()) {
-        const QRect room = screen->availableGeometry();
-        if (at.x() + width > room.right() + 1) {
-            at.setX(window.left() - 2 - width >= room.left() ? window.left() - 2 - width
-                                                              : room.right() + 1 - width);
-        }
+    const QScreen* screen = dock_->screen();
+    if (!screen) {
+        move(window.topRight() + QPoint(2, 0));
+        return;
     }
-    move(at);
+    const DockPlacement place =
+        PlaceBeside(window, frameGeometry().size(), screen->availableGeometry());
+    if (place.window && isVisible()) {
+        // Only a shown panel moves the window; the move brings this back here.
+        dock_->move(*place.window);
+    }
+    move(place.panel);
 }
 
 bool FindingPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -30,6 +30,15 @@ struct FindingOptions {
     std::function<QList<net::InterfaceInfo>()> interfaces;
 };
 
+// Where a panel of `panel`'s size goes beside a window with frame `window` on a screen whose
+// free area is `room`: on its right, else on its left, else both moved side by side, else
+// below or above it; only a screen too small for any of these has it over the window's edge.
+struct DockPlacement {
+    QPoint panel;                 // the panel's frame's top-left
+    std::optional<QPoint> window;  // set: the window's frame moves there first
+};
+DockPlacement PlaceBeside(const QRect& window, const QSize& panel, const QRect& room);
+
 class FindingPanel : public QWidget {
     Q_OBJECT
 public:

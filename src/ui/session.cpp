@@ -64,8 +64,14 @@ Session::Session(SessionOptions options, QObject* parent)
     connect(connection_, &ConnectionWindow::listenClicked, this, &Session::onListenClicked);
     connect(connection_, &ConnectionWindow::exitRequested, this, &Session::exitRequested);
     connect(connection_, &ConnectionWindow::computerClicked, this, &Session::onComputerClicked);
+    // Stop, or Escape: the listen or the attempt ends, and with it the mapping and the
+    // announcement.
+    connect(connection_, &ConnectionWindow::stopClicked, this, &Session::returnToIdle);
     adoptSeat(remote_);
     connect(remote_, &seat::RemoteSeat::hostingResumed, this, &Session::onHostingResumed);
+    connect(remote_->link(), &link::PeerLink::strangerTurnedAway, this, [this] {
+        connection_->setNotice(tr("Turned away a connection that was not a game."));
+    });
 }
 
 Session::~Session() {
@@ -121,6 +127,7 @@ BoardWindow* Session::boardForUse() {
     }
     if (!board_) {
         board_ = new BoardWindow(options_.showBox);
+        board_->setComputerOpponent(computer_ && seat_ == computer_);
         controller_ = new BoardController(
             board_, table_.get(),
             {options_.rollPauseMs, [this] { return drawRaw(); }, options_.timings});
@@ -198,6 +205,7 @@ void Session::connectTo(const QString& host, quint16 port) {
         connection_->setRecentAddresses(ReadRemembered(*options_.settings).recent);
     }
     connection_->statusLabel()->setText(tr(kAttempting));
+    connection_->setNotice(QString());
     connection_->setControlsEnabled(false);
     remote_->connectTo(host, port);
 }
@@ -228,6 +236,7 @@ bool Session::listenOn(quint16 port) {
         RememberPort(*options_.settings, QString::number(port));
     }
     connection_->statusLabel()->setText(tr(kWaiting));
+    connection_->setNotice(QString());
     connection_->setControlsEnabled(false);
     if (finding_) {
         // The friend needs the address now; the router is asked in the background.
@@ -294,6 +303,7 @@ void Session::returnToIdle() {
     closeBoard();
     hideGameOverWindows();
     connection_->statusLabel()->setText(tr(kNoConnection));
+    connection_->setNotice(QString());
     connection_->setControlsEnabled(true);
     connection_->show();
     connection_->activateWindow();

@@ -21,6 +21,15 @@ QRect MoveBounds(const QLine& move) {
 }
 
 constexpr int kFocusMargin = 2;
+constexpr int kStillMargin = 6;  // outside the own ship's ring, should both be drawn
+
+QRect StillRing(const QRect& ship) {
+    return ship.adjusted(-kStillMargin, -kStillMargin, kStillMargin, kStillMargin);
+}
+
+QRect StillBounds(const TurnMarks::Still& still) {
+    return StillRing(still.ship).adjusted(-kHalo, -kHalo, kHalo, kHalo);
+}
 
 QRect FocusBounds(const QRect& frame) {
     const int m = kFocusMargin + kHalo;
@@ -61,6 +70,9 @@ QRegion TurnMarks::area() const {
     }
     if (focus_) {
         r += FocusBounds(*focus_);
+    }
+    if (still_) {
+        r += StillBounds(*still_);
     }
     return r;
 }
@@ -108,11 +120,16 @@ void TurnMarks::setFocusFrame(std::optional<QRect> frame) {
     Replace(focus_, frame, FocusBounds);
 }
 
+void TurnMarks::setStill(std::optional<Still> still) {
+    Replace(still_, still, StillBounds);
+}
+
 void TurnMarks::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     // The opponent's trail lies beneath the ring and the targets.
     DrawLastMove(painter);
+    DrawStill(painter);
     DrawOwnShip(painter);
     DrawOffer(painter);
     DrawFocusFrame(painter);
@@ -133,12 +150,44 @@ void TurnMarks::DrawFocusFrame(QPainter& painter) const {
     painter.drawRoundedRect(frame, 4, 4);
 }
 
+void TurnMarks::DrawStill(QPainter& painter) const {
+    if (!still_) {
+        return;
+    }
+    // Shut in: a red ring barred across, like a sign of no way through. Kept where it was: a
+    // dotted ring, as where a moved token stood.
+    const QRectF ring = QRectF(StillRing(still_->ship));
+    QPainterPath path;
+    path.addRoundedRect(ring, 8, 8);
+    if (still_->blocked) {
+        path.moveTo(ring.topLeft() + QPointF(4, 4));
+        path.lineTo(ring.bottomRight() - QPointF(4, 4));
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.strokePath(path, QPen(Qt::black, kHalo, Qt::SolidLine, Qt::FlatCap));
+    painter.strokePath(path, still_->blocked
+                                 ? QPen(QColor(Qt::red), kStroke, Qt::SolidLine, Qt::FlatCap)
+                                 : QPen(QColor(Qt::white), kStroke - 1, Qt::DotLine, Qt::FlatCap));
+}
+
 void TurnMarks::DrawOffer(QPainter& painter) const {
     if (offer_.empty()) {
         return;
     }
     QPainterPath path;
+    QPainterPath barredRings;
+    QPainterPath barredSlashes;
     for (const Offer& o : offer_) {
+        if (o.barred) {
+            // A way the pirate holds: a grey ring struck through in red, lit in neither phase.
+            const QRectF ring = QRectF(Bounds(o)).adjusted(kHalo + 2, kHalo + 2, -kHalo - 2,
+                                                           -kHalo - 2);
+            barredRings.addEllipse(ring);
+            const QPointF reach = QPointF(ring.width(), ring.height()) * 0.35;
+            barredSlashes.moveTo(ring.center() - reach);
+            barredSlashes.lineTo(ring.center() + reach);
+            continue;
+        }
         if (!o.oval.isNull()) {
             path.addEllipse(QRectF(o.oval).adjusted(1, 1, -1, -1));
         }
@@ -158,6 +207,14 @@ void TurnMarks::DrawOffer(QPainter& painter) const {
     QPen pen(yellow_ ? QColor(Qt::yellow) : QColor(Qt::red), kStroke,
              yellow_ ? Qt::SolidLine : Qt::DashLine, Qt::FlatCap);
     painter.strokePath(path, pen);
+    if (!barredRings.isEmpty()) {
+        const QPen halo(Qt::black, kHalo + 1, Qt::SolidLine, Qt::RoundCap);
+        painter.strokePath(barredRings, halo);
+        painter.strokePath(barredSlashes, halo);
+        painter.strokePath(barredRings, QPen(QColor(Qt::lightGray), kStroke - 1));
+        painter.strokePath(barredSlashes, QPen(QColor(Qt::red), kStroke, Qt::SolidLine,
+                                               Qt::RoundCap));
+    }
 }
 
 void TurnMarks::DrawOwnShip(QPainter& painter) const {

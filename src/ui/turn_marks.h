@@ -24,6 +24,7 @@ public:
     struct Offer {
         QRect oval;                    // a water space
         std::optional<QLine> cross[2];  // an island
+        bool barred = false;           // offered, but the pirate holds the way in
     };
     void setOffer(std::vector<Offer> offer, bool yellow);
     // The ship to ring (its image's rectangle); nothing: no ring.
@@ -32,12 +33,20 @@ public:
     void setLastMove(std::optional<QLine> move);
     // The board element that has the keyboard focus (a space or the die); nothing: none.
     void setFocusFrame(std::optional<QRect> frame);
+    // A ship that did not move in its last turn: shut in by the pirate, or kept where it was.
+    struct Still {
+        QRect ship;
+        bool blocked = false;
+        friend bool operator==(const Still&, const Still&) = default;
+    };
+    void setStill(std::optional<Still> still);
 
     bool offerYellow() const { return yellow_; }
     const std::vector<Offer>& offer() const { return offer_; }
     std::optional<QRect> ownShip() const { return ship_; }
     std::optional<QLine> lastMove() const { return move_; }
     std::optional<QRect> focusFrame() const { return focus_; }
+    std::optional<Still> still() const { return still_; }
 
     // The area an offered space's marks cover, for repainting.
     static QRect Bounds(const Offer& offer);
@@ -54,12 +63,14 @@ private:
     void DrawOwnShip(class QPainter& painter) const;
     void DrawLastMove(class QPainter& painter) const;
     void DrawFocusFrame(class QPainter& painter) const;
+    void DrawStill(class QPainter& painter) const;
 
     std::vector<Offer> offer_;
     bool yellow_ = true;
     std::optional<QRect> ship_;
     std::optional<QLine> move_;
     std::optional<QRect> focus_;
+    std::optional<Still> still_;
 };
 
 }  // namespace kestrabay::ui

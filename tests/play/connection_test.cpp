@@ -101,6 +101,32 @@ private slots:
         QVERIFY(copy.boxes.empty());
     }
 
+    // Stop, or Escape, ends a listen or an attempt and goes back to the start without a box;
+    // the port is free again.
+    void stopReturnsToIdle() {
+        SilentListener silent;
+        QVERIFY(silent.port() != 0);
+        Copy copy;
+        auto* window = copy.session->connectionWindow();
+        QVERIFY(window->stopButton()->isHidden() && !window->computerButton()->isHidden());
+        const quint16 port = FreePort();
+        QVERIFY(copy.session->listenOn(port));
+        QVERIFY(!window->stopButton()->isHidden() && window->computerButton()->isHidden());
+        QTest::keyClick(window, Qt::Key_Escape);
+        CheckIdle(copy);
+        QVERIFY(window->stopButton()->isHidden() && !window->computerButton()->isHidden());
+        QTcpServer again;
+        QVERIFY(again.listen(QHostAddress::Any, port));
+        again.close();
+
+        copy.session->connectTo("127.0.0.1", silent.port());
+        QCOMPARE(window->statusLabel()->text(), QString("Attempting to make a connection"));
+        QTest::mouseClick(window->stopButton(), Qt::LeftButton);
+        CheckIdle(copy);
+        QTest::qWait(50);
+        QVERIFY(copy.boxes.empty());
+    }
+
     void failuresReturnToIdle_data() {
         QTest::addColumn<QString>("address");
         // "free" for a port nobody listens on, "silent" for one that never answers

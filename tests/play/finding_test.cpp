@@ -83,9 +83,11 @@ private slots:
         QCOMPARE(panel->addressLabel()->text(),
                  QStringLiteral("192.0.2.5:%1\n[fd00::5]:%1").arg(port));
 
+        QVERIFY(!panel->findChild<QLabel*>("lblCopied")->isVisible());
         QTest::mouseClick(panel->copyButton(), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  kestrabay::net::InvitationText(QHostAddress("192.0.2.5"), port));
+        QVERIFY(panel->findChild<QLabel*>("lblCopied")->isVisible());
 
         MappingResult none;
         none.status = MappingStatus::NoRouter;
@@ -100,6 +102,59 @@ private slots:
         QTRY_VERIFY(host->board() && host->board()->isVisible());
         QVERIFY(panel->mappingLabel()->text().isEmpty());
         QVERIFY(!panel->isVisible());
+    }
+
+    // Stopping the listen ends the mapping and the announcement with it.
+    void stopEndsTheHosting() {
+        auto host = WithFinding();
+        FindingPanel* panel = host->session->findingPanel();
+        auto* window = host->session->connectionWindow();
+        const quint16 port = FreePort();
+        QVERIFY(host->session->listenOn(port));
+        QVERIFY(!panel->mappingLabel()->text().isEmpty());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QCOMPARE(window->statusLabel()->text(), QStringLiteral("No connection exists"));
+        QVERIFY(panel->mappingLabel()->text().isEmpty());
+        QTcpServer again;
+        QVERIFY(again.listen(QHostAddress::Any, port));
+    }
+
+    // Beside the window where the screen has room; on a small screen the pair moves so that
+    // the panel never covers the window.
+    void panelPlacement_data() {
+        QTest::addColumn<QRect>("room");
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QPoint>("panel");
+        QTest::addColumn<QPoint>("windowMovedTo");  // (-1, -1): stays
+        const QPoint stays(-1, -1);
+        QTest::newRow("wide screen: on the right")
+            << QRect(0, 0, 1920, 1040) << QRect(685, 350, 552, 340) << QPoint(1239, 350) << stays;
+        QTest::newRow("window at the right edge: on the left")
+            << QRect(0, 0, 1920, 1040) << QRect(1360, 350, 552, 340) << QPoint(1026, 350)
+            << stays;
+        QTest::newRow("1024 x 600: the pair side by side")
+            << QRect(0, 0, 1024, 576) << QRect(236, 118, 552, 340) << QPoint(622, 118)
+            << QPoint(68, 118);
+        QTest::newRow("1366 x 768 at 125 %")
+            << QRect(0, 0, 1093, 590) << QRect(270, 125, 552, 340) << QPoint(656, 125)
+            << QPoint(102, 125);
+        QTest::newRow("too narrow for the pair: below")
+            << QRect(0, 0, 800, 720) << QRect(124, 10, 552, 340) << QPoint(124, 352) << stays;
+        QTest::newRow("too narrow, room above")
+            << QRect(0, 0, 800, 720) << QRect(124, 370, 552, 340) << QPoint(124, 28) << stays;
+    }
+    void panelPlacement() {
+        QFETCH(QRect, room);
+        QFETCH(QRect, window);
+        QFETCH(QPoint, panel);
+        QFETCH(QPoint, windowMovedTo);
+        const QSize size(332, 340);
+        const kestrabay::ui::DockPlacement place = kestrabay::ui::PlaceBeside(window, size, room);
+        QCOMPARE(place.panel, panel);
+        QCOMPARE(place.window.value_or(QPoint(-1, -1)), windowMovedTo);
+        const QRect moved(place.window.value_or(window.topLeft()), window.size());
+        QVERIFY(!moved.intersects(QRect(place.panel, size)));
+        QVERIFY(room.contains(QRect(place.panel, size)) && room.contains(moved));
     }
 
     // The new buttons come after the described ones in the Tab order, Find... last.

@@ -4,8 +4,14 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
+#include "ui/elements.h"
+#include "ui/turn_marks.h"
+
 using namespace play;
 using kestrabay::match::CoinState;
+namespace match = kestrabay::match;
 
 namespace {
 
@@ -207,8 +213,13 @@ private slots:
         QTRY_VERIFY(joiner->board()->dieEnabled());
         QVERIFY(Turn(*joiner, 1, 12));
         QTRY_VERIFY(host->board()->dieEnabled());
+        // A ship kept where it was leaves a mark too.
+        QCOMPARE(host->board()->turnNote(), QString("Player 2's ship stayed where it was."));
+        QVERIFY(host->board()->turnMarks()->still() &&
+                !host->board()->turnMarks()->still()->blocked);
         QVERIFY(Roll(*host, 4));
         QVERIFY(ClickSpace(*host, 11));
+        QVERIFY(host->board()->turnNote().isEmpty() && !host->board()->turnMarks()->still());
         QTRY_VERIFY(joiner->board()->dieEnabled());
 
         joiner->sent.clear();
@@ -223,11 +234,31 @@ private slots:
         QCOMPARE(host->board()->status(),
                  QString("Player 2 is blocked in by the pirate.  Roll the dice."));
         QCOMPARE(int(host->state().currentPlayer), 1);
+        // The lost turn stays told on both boards, in words and as a barred ring on the ship,
+        // after the status line has moved on; the sign says whose turn it is.
+        const auto stillMark = [](const Copy& copy) { return copy.board()->turnMarks()->still(); };
+        const auto shipRect = [](const Copy& copy, int player) {
+            return copy.board()->tokenImage(player == 1 ? match::Token::Player1
+                                                        : match::Token::Player2)->geometry();
+        };
+        QCOMPARE(joiner->board()->turnNote(),
+                 QString("Your ship is shut in by the pirate: your turn passed."));
+        QVERIFY(stillMark(*joiner) && stillMark(*joiner)->blocked &&
+                stillMark(*joiner)->ship == shipRect(*joiner, 2));
+        QCOMPARE(joiner->board()->turnSign(), QString("Player 1's turn"));
+        QCOMPARE(host->board()->turnNote(),
+                 QString("Player 2's ship is shut in by the pirate: the turn passed."));
+        QVERIFY(stillMark(*host) && stillMark(*host)->ship == shipRect(*host, 2));
+        QCOMPARE(host->board()->turnSign(), QString("Your turn"));
 
         QVERIFY(Roll(*host, 3));
         QTRY_VERIFY(joiner->board()->dieEnabled());
         QCOMPARE(joiner->board()->status(),
                  QString("Player 1 is blocked in by the pirate.  Roll the dice."));
+        QCOMPARE(joiner->board()->turnNote(),
+                 QString("Player 1's ship is shut in by the pirate: the turn passed."));
+        QCOMPARE(host->board()->turnNote(),
+                 QString("Your ship is shut in by the pirate: your turn passed."));
         // A skull frees the ship: the pirate may move although the ship is shut in.
         joiner->sent.clear();
         QVERIFY(Roll(*joiner, 4));
@@ -235,6 +266,13 @@ private slots:
         QVERIFY(ClickSpace(*joiner, 17));
         QTRY_VERIFY(InStep(*host, *joiner));
         QCOMPARE(int(host->state().pirateSpace), 17);
+        // The mover's own move ends the tale of the other's lost turn; the ship that lost its
+        // turn keeps the tale until it rolls again.
+        QVERIFY(joiner->board()->turnNote().isEmpty() && !stillMark(*joiner));
+        QCOMPARE(host->board()->turnNote(),
+                 QString("Your ship is shut in by the pirate: your turn passed."));
+        QVERIFY(Roll(*host, 1));
+        QVERIFY(host->board()->turnNote().isEmpty() && !stillMark(*host));
     }
 
     // A refused click shows its box and leaves the targets blinking; another target then works.
@@ -249,6 +287,13 @@ private slots:
         QVERIFY(Turn(*joiner, 1, 12));
         QTRY_VERIFY(host->board()->dieEnabled());
         QVERIFY(Roll(*host, 1));
+        // The pirate's space is offered as the rules have it, but drawn barred.
+        const auto& offer = host->board()->turnMarks()->offer();
+        QCOMPARE(std::count_if(offer.begin(), offer.end(), [](const auto& o) { return o.barred; }),
+                 1);
+        QCOMPARE(std::find_if(offer.begin(), offer.end(), [](const auto& o) { return o.barred; })
+                     ->oval,
+                 host->boardChild("Pos10")->geometry());
         const int sentBefore = host->sent.size();
         QVERIFY(ClickSpace(*host, 10));
         QCOMPARE(host->boxes.size(), std::size_t{1});

@@ -13,6 +13,7 @@
 #include "match/outcomes.h"
 
 using namespace play;
+using kestrabay::ui::ConnectionWindow;
 using kestrabay::match::CoinState;
 using kestrabay::match::MatchState;
 
@@ -171,10 +172,12 @@ private slots:
         raw->write(burst + "<DICE>*2");
         raw->flush();
         QTRY_COMPARE(host->board()->status(), QString("Opponent rolled a 2"));
+        // The lines go in once the event loop turns, which may come after the roll is shown.
+        QTRY_VERIFY(host->board()->transcript()->toPlainText().endsWith(
+            QString::number(lines - 1) + "\n"));
         const QString text = host->board()->transcript()->toPlainText();
         QVERIFY(text.size() <= BoardWindow::kMaxTranscriptChars);
         QVERIFY(text.size() > BoardWindow::kMaxTranscriptChars / 2);
-        QVERIFY(text.endsWith(QString::number(lines - 1) + "\n"));
         QVERIFY(text.startsWith("<Player1> "));
     }
 
@@ -227,22 +230,39 @@ private slots:
         QCOMPARE(BoardWindows(), 1);
     }
 
-    // A port scan, or a joiner that leaves before a byte: the copy listens on, no box.
+    // A port scan, a joiner that leaves before a byte, or a stranger whose first bytes are no
+    // message of the game (a web request, a TLS hello, noise): the copy listens on, no box.
     void silentJoinerKeepsTheHosting() {
         host = std::make_unique<Copy>();
         const quint16 port = FreePort();
         QVERIFY(host->session->listenOn(port));
-        for (int round = 0; round < 2; ++round) {
+        const QByteArray knocks[] = {
+            QByteArray(),  // silent: leaves at once
+            QByteArray("GET / HTTP/1.1\r\nHost: example\r\n\r\n"),
+            QByteArray::fromHex("160301020001"),  // a TLS hello's first bytes
+            QByteArray("\0\xff\x13", 3),
+            QByteArray("<DATE>"),  // close to a tag, yet none
+        };
+        ConnectionWindow* connection = host->session->connectionWindow();
+        for (const QByteArray& knock : knocks) {
             QTcpSocket probe;
             probe.connectToHost(QHostAddress::LocalHost, port);
             QVERIFY(probe.waitForConnected(3000));
             QTRY_VERIFY(host->board() && host->board()->isVisible());
-            probe.abort();
+            if (knock.isEmpty()) {
+                probe.abort();
+            } else {
+                probe.write(knock);
+                QTRY_COMPARE(probe.state(), QAbstractSocket::UnconnectedState);
+            }
             QTRY_VERIFY(!host->board() || !host->board()->isVisible());
-            QVERIFY(host->session->connectionWindow()->isVisible());
-            QCOMPARE(host->session->connectionWindow()->statusLabel()->text(),
-                     QString("Waiting for a connection"));
+            QVERIFY(connection->isVisible());
+            QCOMPARE(connection->statusLabel()->text(), QString("Waiting for a connection"));
+            QCOMPARE(connection->noticeLabel()->text(),
+                     knock.isEmpty() ? QString()
+                                     : QString("Turned away a connection that was not a game."));
             QVERIFY(host->boxes.empty());
+            connection->setNotice(QString());
         }
         // A real joiner still gets in.
         joiner = std::make_unique<Copy>();

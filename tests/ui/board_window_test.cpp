@@ -46,6 +46,8 @@ private slots:
     void moveRepaintsOnlyWhatChanges();
     void coinMarks();
     void dieAndStatus();
+    void turnSign_data();
+    void turnSign();
 };
 
 namespace {
@@ -268,6 +270,11 @@ void BoardWindowTest::placeToken_data() {
         << SpaceList{1, 1, 16} << QList<QPoint>{{3840, 1560}, {4080, 1700}, {6600, 4080}};
     QTest::newRow("both ships on Lisianski")
         << SpaceList{19, 19, 3} << QList<QPoint>{{7200, 5640}, {7440, 5780}, {3120, 2880}};
+    // Sharing a water space, the pirate stands aside, beneath the ship.
+    QTest::newRow("pirate shares a space with player 1")
+        << SpaceList{5, 17, 5} << QList<QPoint>{{5040, 2520}, {7680, 3840}, {4740, 2880}};
+    QTest::newRow("pirate shares a space with player 2")
+        << SpaceList{12, 14, 14} << QList<QPoint>{start1, {4680, 3840}, {4260, 4080}};
     QTest::newRow("pirate will not stand on Pamodus")
         << SpaceList{13, 17, 8} << QList<QPoint>{{3600, 3720}, {7680, 3840}, startPirate};
     QTest::newRow("off the board: 0")
@@ -295,6 +302,10 @@ void BoardWindowTest::placeToken() {
         QCOMPARE(board.tokenImage(tokens[i])->geometry(),
                  QRect(QPoint(Pixels(twips[i].x()), Pixels(twips[i].y())), size));
     }
+    // Beneath both ships, so that a ship it shares a space with shows whole.
+    const QObjectList stack = board.centralWidget()->children();
+    QVERIFY(stack.indexOf(board.tokenImage(match::Token::Pirate)) <
+            stack.indexOf(board.tokenImage(match::Token::Player1)));
 }
 
 // Ending an offer turns outlines black and the click areas off. The areas draw nothing, so only
@@ -408,6 +419,39 @@ void BoardWindowTest::dieAndStatus() {
     board.render(m, true);
     QCOMPARE(board.status(), markup);
     QCOMPARE(board.findChild<QLabel*>("info")->textFormat(), Qt::PlainText);
+}
+
+void BoardWindowTest::turnSign_data() {
+    QTest::addColumn<bool>("computer");
+    QTest::addColumn<int>("local");
+    QTest::addColumn<int>("step");  // 0 before the first turn, 1 the turn started, 2 rolled
+    QTest::addColumn<QString>("sign");
+    QTest::newRow("before the first turn") << false << 1 << 0 << QString();
+    QTest::newRow("yours to roll") << false << 1 << 1 << QString("Your turn");
+    QTest::newRow("yours to move after the roll") << false << 1 << 2 << QString("Your turn");
+    QTest::newRow("the other player's") << false << 2 << 1 << QString("Player 1's turn");
+    QTest::newRow("the computer's") << true << 2 << 1 << QString("The computer's turn");
+}
+
+void BoardWindowTest::turnSign() {
+    QFETCH(bool, computer);
+    QFETCH(int, local);
+    QFETCH(int, step);
+    QFETCH(QString, sign);
+    BoardWindow board;
+    board.setComputerOpponent(computer);
+    match::Match m;
+    m.SetLocalPlayer(local);
+    if (step >= 1) {
+        m.StartTurn();
+    }
+    if (step >= 2 && local == 1) {
+        m.BeginRoll(2);
+        m.ResolveRoll();
+    }
+    board.render(m, true);
+    QCOMPARE(board.turnSign(), sign);
+    QCOMPARE(board.findChild<QLabel*>("turnSign")->isHidden(), sign.isEmpty());
 }
 
 QTEST_MAIN(BoardWindowTest)

@@ -132,7 +132,9 @@ void ConnectionWindowTest::computerButtonCoversNothing() {
     const QRect computer = window.computerButton()->geometry();
     QVERIFY(window.rect().contains(computer));
     for (const QWidget* other : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (other != window.computerButton() && !other->geometry().isEmpty()) {
+        // Stop stands in its place only while Computer... is hidden.
+        if (other != window.computerButton() && other != window.stopButton() &&
+            !other->geometry().isEmpty()) {
             QVERIFY2(!other->geometry().intersects(computer), qPrintable(other->objectName()));
         }
     }
