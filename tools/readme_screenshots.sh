@@ -78,7 +78,7 @@ xdotool mousemove --window "$id" 308 92 click 1   # Connect
 until [ "$(xdotool search --onlyvisible --name "written by Thistlewick" | wc -l)" -ge 2 ]; do sleep 0.2; done
 # Both boards open in the middle of the screen: move the host's out of the way.
 boards=($(xdotool search --onlyvisible --name "written by Thistlewick"))
-xdotool windowmove "${boards[0]}" 1100 0
+xdotool windowmove "${boards[0]}" 1700 0
 board=${boards[1]}
 sleep 6                                              # the turn start
 menu=$(( $(xdotool getwindowgeometry --shell "$board" | sed -n 's/^HEIGHT=//p') - 616 ))
@@ -88,32 +88,16 @@ sleep 1
 import -window "$board" "$out/board.png"
 stop_all
 
-# 4. Victory: a scripted opponent hands over a turn in which all five coins are carried to
-#    space 11, next to Saseno; any roll but the skull reaches home.
-"$game" & pids+=($!)
-click "^     Kestrabay$" 388 92
-turn="<DATA>*11*17*10*1*It's player 1's turn.  Roll the dice.*2*1*2*1*2*1*2*1*2*1*12:00:00"
-python3 tools/fake_peer.py --gap 6 1981 "$turn" "$turn" "$turn" "$turn" & pids+=($!)
-board=$(window "written by Thistlewick")
-menu=$(( $(xdotool getwindowgeometry --shell "$board" | sed -n 's/^HEIGHT=//p') - 616 ))
-sleep 7
-for attempt in 1 2 3 4; do
-    xdotool mousemove --window "$board" 724 $((44 + menu)) click 1   # the die
-    sleep 0.7
-    xdotool mousemove --window "$board" 620 $((260 + menu)) click 1  # Saseno, when offered
-    sleep 1
-    if xdotool search --onlyvisible --name "You won!" >/dev/null 2>&1; then break; fi
-    xdotool mousemove --window "$board" 228 $((208 + menu)) click 1  # after a skull: the pirate
-    sleep 4
-done
+# 4. Victory: window_tour carries the fifth coin home on a board of its own (a scripted peer
+#    cannot hand over a made-up position: the copy checks every move it is sent).
+"${1:-build}/tools/window_tour" victory & pids+=($!)
 grab "You won!" victory.png
 stop_all
 
-# 5. Defeat: the opponent says it has won.
-"$game" & pids+=($!)
-click "^     Kestrabay$" 388 92
-python3 tools/fake_peer.py --gap 2 1981 "<LOSER!>" & pids+=($!)
+# 5. Defeat: the other side of that winning move.
+"${1:-build}/tools/window_tour" defeat & pids+=($!)
 grab "Hahahahahhahaha" defeat.png
+stop_all
 
 # 6. A match against the computer: Computer... on the connection window, the computer begins;
 #    its greeting, roll and move at its pace, then this side's roll with the targets offered.
@@ -143,7 +127,7 @@ until [ "$(xdotool search --onlyvisible --name "geschrieben von Thistlewick" | w
     sleep 0.2
 done
 boards=($(xdotool search --onlyvisible --name "geschrieben von Thistlewick"))
-xdotool windowmove "${boards[1]}" 1100 0
+xdotool windowmove "${boards[1]}" 1700 0
 board=${boards[0]}
 sleep 6
 menu=$(( $(xdotool getwindowgeometry --shell "$board" | sed -n 's/^HEIGHT=//p') - 616 ))

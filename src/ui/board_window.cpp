@@ -297,12 +297,12 @@ void BoardWindow::DrawTurnSign(const match::Match& match) {
         turnSign_->setText(sign);
         turnSign_->setVisible(!sign.isEmpty());
     }
-    if (turnSign_->property("yours").toBool() != yours) {
-        turnSign_->setProperty("yours", yours);
+    if (signYours_ != int(yours)) {
+        signYours_ = int(yours);
         // Yours stands out in the targets' yellow; the opponent's is quieter.
         turnSign_->setStyleSheet(yours ? QStringLiteral("background: #f5d90a; color: black;"
                                                         "border-radius: 4px; padding: 0 6px;")
-                                       : QStringLiteral("background: rgba(0, 0, 0, 110);"
+                                       : QStringLiteral("background: rgba(0, 0, 0, 150);"
                                                         "color: white; border-radius: 4px;"
                                                         "padding: 0 6px;"));
     }

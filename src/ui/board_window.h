@@ -167,6 +167,7 @@ private:
     QLabel* turnNote_ = nullptr;
     StillTurn still_ = StillTurn::None;
     bool computerOpponent_ = false;
+    int signYours_ = -1;  // the look the turn sign has: 1 yours, 0 the opponent's, -1 none yet
     int shownLocal_ = 1;  // the seat the sign and the note were worded for
     QShortcut* rollShortcut_ = nullptr;
     bool keyboardRoll_ = false;  // the roll under way was asked for by key

@@ -21,6 +21,7 @@ QRect MoveBounds(const QLine& move) {
 }
 
 constexpr int kFocusMargin = 2;
+constexpr int kNoEntry = 8;  // radius of the sign on a target the pirate bars
 constexpr int kStillMargin = 6;  // outside the own ship's ring, should both be drawn
 
 QRect StillRing(const QRect& ship) {
@@ -175,17 +176,14 @@ void TurnMarks::DrawOffer(QPainter& painter) const {
         return;
     }
     QPainterPath path;
-    QPainterPath barredRings;
-    QPainterPath barredSlashes;
+    std::vector<QPointF> barred;
     for (const Offer& o : offer_) {
         if (o.barred) {
-            // A way the pirate holds: a grey ring struck through in red, lit in neither phase.
-            const QRectF ring = QRectF(Bounds(o)).adjusted(kHalo + 2, kHalo + 2, -kHalo - 2,
-                                                           -kHalo - 2);
-            barredRings.addEllipse(ring);
-            const QPointF reach = QPointF(ring.width(), ring.height()) * 0.35;
-            barredSlashes.moveTo(ring.center() - reach);
-            barredSlashes.lineTo(ring.center() + reach);
+            // A way the pirate holds: a no-entry sign instead of the lit marks, on the island
+            // or at the end of the water space, clear of the pirate on it.
+            barred.push_back(o.oval.isNull()
+                                 ? QRectF(Bounds(o)).center()
+                                 : QPointF(o.oval.right() - kNoEntry, o.oval.center().y()));
             continue;
         }
         if (!o.oval.isNull()) {
@@ -207,13 +205,13 @@ void TurnMarks::DrawOffer(QPainter& painter) const {
     QPen pen(yellow_ ? QColor(Qt::yellow) : QColor(Qt::red), kStroke,
              yellow_ ? Qt::SolidLine : Qt::DashLine, Qt::FlatCap);
     painter.strokePath(path, pen);
-    if (!barredRings.isEmpty()) {
-        const QPen halo(Qt::black, kHalo + 1, Qt::SolidLine, Qt::RoundCap);
-        painter.strokePath(barredRings, halo);
-        painter.strokePath(barredSlashes, halo);
-        painter.strokePath(barredRings, QPen(QColor(Qt::lightGray), kStroke - 1));
-        painter.strokePath(barredSlashes, QPen(QColor(Qt::red), kStroke, Qt::SolidLine,
-                                               Qt::RoundCap));
+    for (const QPointF& at : barred) {
+        painter.setPen(QPen(Qt::black, 2));
+        painter.setBrush(QColor(210, 0, 0));
+        painter.drawEllipse(at, kNoEntry, kNoEntry);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(at.x() - kNoEntry * 0.65, at.y() - 1.5, kNoEntry * 1.3, 3));
     }
 }
 

@@ -1,7 +1,7 @@
 // Shows the program's windows for screenshots, without a network: two copies in this process
 // meet over loopback (no LAN announcement, no port mapping, no settings), and one window is
 // left on the screen. Says where it is once it is shown, then waits to be killed.
-//   window_tour [--dark] connection|board|victory
+//   window_tour [--dark] connection|board|victory|defeat
 //     --dark  the Fusion style with a dark palette, as a dark desktop theme gives
 #include <QApplication>
 #include <QPalette>
@@ -104,23 +104,35 @@ int main(int argc, char** argv) {
         poll.stop();
         joiner->connectionWindow()->hide();
         joiner->board()->hide();
-        if (show == QLatin1String("victory")) {
-            host->controller()->setState([] {
+        if (show == QLatin1String("victory") || show == QLatin1String("defeat")) {
+            // Both copies hold a position where player 1 carries its fifth coin beside
+            // Saseno; the move home is fair play to the other copy.
+            const kestrabay::match::MatchState last = [] {
                 kestrabay::match::MatchState s;
                 for (int i = 0; i < 4; ++i)
                     s.coinStates[2 * i] = kestrabay::match::CoinState::Stored;
                 s.coinStates[8] = kestrabay::match::CoinState::Carried;
                 s.player1Space = 11;
                 return s;
-            }());
+            }();
+            host->controller()->setState(last);
+            joiner->controller()->setState(last);
             host->board()->rollShortcut()->activated();
             QTimer::singleShot(300, [&] {
                 host->controller()->clickSpace(kestrabay::match::kSaseno);
                 QTimer::singleShot(500, [&] {
-                    if (joiner->defeatWindow()) {
+                    const bool victory = show == QLatin1String("victory");
+                    if (victory && joiner->defeatWindow()) {
                         joiner->defeatWindow()->hide();
                     }
-                    Ready(host->victoryWindow());
+                    if (!victory && host->victoryWindow()) {
+                        host->victoryWindow()->hide();
+                    }
+                    if (victory) {
+                        Ready(host->victoryWindow());
+                    } else {
+                        Ready(joiner->defeatWindow());
+                    }
                 });
             });
             return;
