@@ -32,7 +32,8 @@ bool DesktopAtHand() {
         platform.startsWith(QLatin1String("minimal"))) {
         return false;
     }
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 // The computer without windows: it hosts or joins, plays until the connection ends and logs

@@ -15,15 +15,29 @@ constexpr char kScheme[] = "kestrabay";
 // The options QGuiApplication, QApplication and the X11 and Wayland platforms read from the
 // command line, with a value or without. They are hidden from the help: the manual names them.
 QList<QCommandLineOption> QtOptions() {
-    constexpr const char* kWithValue[] = {
-        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-        "geometry", "qwindowtitle", "title", "qwindowicon", "icon", "session", "display", "name",
-        "visual", "style", "stylesheet", "qmljsdebugger"};
-    constexpr const char* kFlags[] = {"reverse", "nograb", "dograb", "sync", "widgetcount",
-                                      "testability"};
+    constexpr const char* kWithValue[] = {"platform",
+                                          "platformpluginpath",
+                                          "platformtheme",
+                                          "plugin",
+                                          "qwindowgeometry",
+                                          "geometry",
+                                          "qwindowtitle",
+                                          "title",
+                                          "qwindowicon",
+                                          "icon",
+                                          "session",
+                                          "display",
+                                          "name",
+                                          "visual",
+                                          "style",
+                                          "stylesheet",
+                                          "qmljsdebugger"};
+    constexpr const char* kFlags[] = {"reverse", "nograb",      "dograb",
+                                      "sync",    "widgetcount", "testability"};
     QList<QCommandLineOption> options;
     for (const char* name : kWithValue) {
-        options << QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("VALUE"));
+        options << QCommandLineOption(QString::fromLatin1(name), QString(),
+                                      QStringLiteral("VALUE"));
     }
     for (const char* name : kFlags) {
         options << QCommandLineOption(QString::fromLatin1(name), QString());

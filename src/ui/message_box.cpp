@@ -105,16 +105,17 @@ BoxContent GuideBox() {
         const QString paragraph = Tr(texts::kGuide[i]);
         paragraphs << (arguments[i].isEmpty() ? paragraph : paragraph.arg(arguments[i]));
     }
-    return {Tr(QT_TRANSLATE_NOOP("Boxes", "A short guide")), paragraphs.join(QStringLiteral("\n\n")),
-            BoxIcon::Information};
+    return {Tr(QT_TRANSLATE_NOOP("Boxes", "A short guide")),
+            paragraphs.join(QStringLiteral("\n\n")), BoxIcon::Information};
 }
 
 BoxContent LinkErrorBox(const QStringList& reasons) {
     return {Tr(QT_TRANSLATE_NOOP("Boxes", "Invitation link")),
             Tr(QT_TRANSLATE_NOOP("Boxes", "This invitation link cannot be followed:")) +
                 QStringLiteral("\n\n") + reasons.join(u'\n') + QStringLiteral("\n\n") +
-                Tr(QT_TRANSLATE_NOOP("Boxes", "An invitation link reads kestrabay://ADDRESS:PORT, "
-                                              "for example kestrabay://192.168.0.100:1981.")),
+                Tr(QT_TRANSLATE_NOOP("Boxes",
+                                     "An invitation link reads kestrabay://ADDRESS:PORT, "
+                                     "for example kestrabay://192.168.0.100:1981.")),
             BoxIcon::Exclamation};
 }
 

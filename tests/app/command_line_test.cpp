@@ -52,8 +52,9 @@ void CommandLineTest::parse_data() {
         kNoComputer, "Unknown option 'bogus'");
     row("unknown option", {"--bogus"}, kWindow, none, 1981, kNoComputer, "Unknown option 'bogus'");
     // The line is checked before QApplication has taken Qt's own options out of it.
-    row("Qt's options with values", {"-platform", "offscreen", "--style=fusion", "-title", "x",
-        "--listen", "2000"}, kListen, none, 2000, kNoComputer, none);
+    row("Qt's options with values",
+        {"-platform", "offscreen", "--style=fusion", "-title", "x", "--listen", "2000"}, kListen,
+        none, 2000, kNoComputer, none);
     row("Qt's flags", {"-reverse", "--nograb", "kestrabay://harbour.example"}, kConnect,
         "harbour.example", 1981, kNoComputer, none);
     row("a Qt option without its value", {"--listen", "-platform"}, kWindow, none, 1981,

@@ -86,8 +86,12 @@ QList<match::Status> AllStatusKinds() {
 }
 
 QList<BoxContent> AllFixedBoxes() {
-    QList<BoxContent> boxes{NetworkHelpBox(),  RulesBox(), AboutBox(), DonateBox(),
-                            ExitQuestionBox(), GuideBox(),
+    QList<BoxContent> boxes{NetworkHelpBox(),
+                            RulesBox(),
+                            AboutBox(),
+                            DonateBox(),
+                            ExitQuestionBox(),
+                            GuideBox(),
                             LinkErrorBox({QStringLiteral("not a port (1 to 65535): \"0\"")})};
     for (match::SpaceId island : {1, 2, 8, 12, 18, 19}) {
         boxes.append(RefusalBox({match::Refusal::EntranceBlocked, island}));
