@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "seat/headless.h"
+#include "ui/message_box.h"
 #include "ui/session.h"
 #include "ui/translations.h"
 
@@ -21,6 +22,18 @@ QStringList Arguments(int argc, char** argv) {
 
 void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// A desktop someone looks at. Offscreen and the like have none, and a box there would wait for
+// an answer that never comes.
+bool DesktopAtHand() {
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (platform.startsWith(QLatin1String("offscreen")) ||
+        platform.startsWith(QLatin1String("minimal"))) {
+        return false;
+    }
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 // The computer without windows: it hosts or joins, plays until the connection ends and logs
@@ -55,21 +68,34 @@ int RunHeadless(const kestrabay::app::CommandLine& line) {
 int main(int argc, char** argv) {
     using kestrabay::app::StartMode;
 
-    // --help and --version are answered before the GUI starts, so they need no display.
-    const kestrabay::app::CommandLine early =
+    // The whole line is checked before any window system is asked for: a mistake, --help,
+    // --version and the computer player need no display.
+    const kestrabay::app::CommandLine line =
         kestrabay::app::ParseCommandLine(Arguments(argc, argv));
-    const StartMode asked = early.mode;
-    if (asked == StartMode::Help || asked == StartMode::Version) {
+    // Asked for, they are answered whatever else the line holds.
+    if (line.mode == StartMode::Help || line.mode == StartMode::Version) {
         QCoreApplication core(argc, argv);
-        Print(stdout, asked == StartMode::Help ? kestrabay::app::CommandLineHelp()
-                                               : kestrabay::app::VersionText() + u'\n');
+        Print(stdout, line.mode == StartMode::Help ? kestrabay::app::CommandLineHelp()
+                                                   : kestrabay::app::VersionText() + u'\n');
         return 0;
     }
-    // The computer player needs no display.
-    if (early.computer && early.errors.isEmpty()) {
+    if (!line.errors.isEmpty()) {
+        for (const QString& error : line.errors) {
+            Print(stderr, QStringLiteral("kestrabay: %1\n").arg(error));
+        }
+        Print(stderr, QStringLiteral("Try 'kestrabay --help'.\n"));
+        // A link clicked on the desktop has no terminal to tell.
+        if (line.link && DesktopAtHand()) {
+            QApplication app(argc, argv);
+            kestrabay::ui::InstallTranslations();
+            kestrabay::ui::ExecBox(nullptr, kestrabay::ui::LinkErrorBox(line.errors));
+        }
+        return 2;
+    }
+    if (line.computer) {
         QCoreApplication core(argc, argv);
         kestrabay::ui::InstallTranslations();
-        return RunHeadless(early);
+        return RunHeadless(line);
     }
 
     QApplication app(argc, argv);
@@ -81,16 +107,6 @@ int main(int argc, char** argv) {
     // The windows come and go during a match; only an Exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // Qt has taken its own options (-platform ...) out of the arguments by now.
-    const kestrabay::app::CommandLine line =
-        kestrabay::app::ParseCommandLine(QApplication::arguments());
-    if (!line.errors.isEmpty()) {
-        for (const QString& error : line.errors) {
-            Print(stderr, QStringLiteral("kestrabay: %1\n").arg(error));
-        }
-        Print(stderr, QStringLiteral("Try 'kestrabay --help'.\n"));
-        return 2;
-    }
     kestrabay::ui::Session session(kestrabay::ui::DesktopSessionOptions());
     // Exit means at once: a roll in its pause or a box still open must not carry on.
     QObject::connect(&session, &kestrabay::ui::Session::exitRequested, &app, [&session] {

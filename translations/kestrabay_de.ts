@@ -43,6 +43,42 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
             <source>Thanks for playing Kestrabay!  Are you sure you want to quit?</source>
             <translation>Danke, dass du Kestrabay gespielt hast!  Willst du wirklich von Bord gehen?</translation>
         </message>
+        <message>
+            <source>Finding each other: %1 in the first window lists this computer's addresses to give a friend, with a link to copy, and the games waiting on your network: double-click one to join it.  While you host, Kestrabay asks the router to forward the port and says in one line how that went.</source>
+            <translation>Einander finden: „%1“ im ersten Fenster zeigt die Adressen dieses Computers, die du einem Freund gibst, mit einem Link zum Kopieren, und die Spiele, die in deinem Netzwerk warten: Doppelklicke eines, um mitzuspielen.  Während du ein Spiel ausrichtest, bittet Kestrabay den Router, den Port weiterzuleiten, und sagt in einer Zeile, wie das ausging.</translation>
+        </message>
+        <message>
+            <source>No friend at hand: %1 in the first window starts a match against the computer, as fierce a captain as you choose.  No network is needed.</source>
+            <translation>Kein Freund zur Hand: „%1“ im ersten Fenster startet eine Partie gegen den Computer, einen so wilden Kapitän, wie du ihn dir aussuchst.  Dafür brauchst du kein Netzwerk.</translation>
+        </message>
+        <message>
+            <source>The keyboard: Ctrl+R rolls the die when it is yours.  After a roll by key, Tab and the arrow keys go from one space you may move to to the next, and Space or Enter moves there.  In the first window, Enter in the address or the port box connects.</source>
+            <translation>Die Tastatur: Strg+R würfelt, wenn du an der Reihe bist.  Nach einem Wurf per Taste springen Tab und die Pfeiltasten von einem Feld, auf das du ziehen darfst, zum nächsten, und Leertaste oder Eingabetaste zieht dorthin.  Im ersten Fenster verbindet die Eingabetaste im Adress- oder Portfeld.</translation>
+        </message>
+        <message>
+            <source>Invitations: a link kestrabay://ADDRESS:PORT, clicked or given on the command line, joins that game at once.  kestrabay --help lists the other options.</source>
+            <translation>Einladungen: Ein Link kestrabay://ADRESSE:PORT, angeklickt oder auf der Kommandozeile angegeben, tritt dem Spiel sofort bei.  kestrabay --help zeigt die übrigen Optionen.</translation>
+        </message>
+        <message>
+            <source>Kestrabay remembers the last address and port, and offers the addresses you joined as you type.  %1 in this menu turns the sounds off and on.</source>
+            <translation>Kestrabay merkt sich die letzte Adresse und den Port und schlägt dir beim Tippen die Adressen vor, mit denen du dich verbunden hast.  „%1“ in diesem Menü schaltet die Klänge aus und wieder ein.</translation>
+        </message>
+        <message>
+            <source>A short guide</source>
+            <translation>Eine kurze Anleitung</translation>
+        </message>
+        <message>
+            <source>Invitation link</source>
+            <translation>Einladungslink</translation>
+        </message>
+        <message>
+            <source>This invitation link cannot be followed:</source>
+            <translation>Diesem Einladungslink kann Kestrabay nicht folgen:</translation>
+        </message>
+        <message>
+            <source>An invitation link reads kestrabay://ADDRESS:PORT, for example kestrabay://192.168.0.100:1981.</source>
+            <translation>Ein Einladungslink lautet kestrabay://ADRESSE:PORT, zum Beispiel kestrabay://192.168.0.100:1981.</translation>
+        </message>
     </context>
     <context>
         <name>MatchTexts</name>
@@ -359,6 +395,10 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
         <message>
             <source>E&amp;xit</source>
             <translation>&amp;Beenden</translation>
+        </message>
+        <message>
+            <source>&amp;Guide...</source>
+            <translation>&amp;Anleitung...</translation>
         </message>
         <message>
             <source>your ship</source>

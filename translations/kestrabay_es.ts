@@ -43,6 +43,42 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
             <source>Thanks for playing Kestrabay!  Are you sure you want to quit?</source>
             <translation>¡Gracias por jugar a Kestrabay!  ¿Seguro que quieres abandonar el barco?</translation>
         </message>
+        <message>
+            <source>Finding each other: %1 in the first window lists this computer's addresses to give a friend, with a link to copy, and the games waiting on your network: double-click one to join it.  While you host, Kestrabay asks the router to forward the port and says in one line how that went.</source>
+            <translation>Encontrarse: «%1» en la primera ventana muestra las direcciones de este ordenador para dar a un amigo, con un enlace para copiar, y las partidas que esperan en tu red: haz doble clic en una para unirte.  Mientras eres el anfitrión, Kestrabay pide al router que redirija el puerto y dice en una línea cómo ha ido.</translation>
+        </message>
+        <message>
+            <source>No friend at hand: %1 in the first window starts a match against the computer, as fierce a captain as you choose.  No network is needed.</source>
+            <translation>Sin un amigo a mano: «%1» en la primera ventana empieza una partida contra el ordenador, con un capitán tan fiero como elijas.  No hace falta red.</translation>
+        </message>
+        <message>
+            <source>The keyboard: Ctrl+R rolls the die when it is yours.  After a roll by key, Tab and the arrow keys go from one space you may move to to the next, and Space or Enter moves there.  In the first window, Enter in the address or the port box connects.</source>
+            <translation>El teclado: Ctrl+R tira el dado cuando es tu turno.  Tras una tirada con el teclado, Tab y las flechas van de una casilla a la que puedes moverte a la siguiente, y Espacio o Intro te mueve allí.  En la primera ventana, Intro en el cuadro de la dirección o del puerto conecta.</translation>
+        </message>
+        <message>
+            <source>Invitations: a link kestrabay://ADDRESS:PORT, clicked or given on the command line, joins that game at once.  kestrabay --help lists the other options.</source>
+            <translation>Invitaciones: un enlace kestrabay://DIRECCIÓN:PUERTO, pulsado o dado en la línea de órdenes, se une a esa partida enseguida.  kestrabay --help muestra las demás opciones.</translation>
+        </message>
+        <message>
+            <source>Kestrabay remembers the last address and port, and offers the addresses you joined as you type.  %1 in this menu turns the sounds off and on.</source>
+            <translation>Kestrabay recuerda la última dirección y el último puerto, y te ofrece mientras escribes las direcciones a las que te uniste.  «%1» en este menú apaga y enciende los sonidos.</translation>
+        </message>
+        <message>
+            <source>A short guide</source>
+            <translation>Una guía breve</translation>
+        </message>
+        <message>
+            <source>Invitation link</source>
+            <translation>Enlace de invitación</translation>
+        </message>
+        <message>
+            <source>This invitation link cannot be followed:</source>
+            <translation>Kestrabay no puede seguir este enlace de invitación:</translation>
+        </message>
+        <message>
+            <source>An invitation link reads kestrabay://ADDRESS:PORT, for example kestrabay://192.168.0.100:1981.</source>
+            <translation>Un enlace de invitación se escribe kestrabay://DIRECCIÓN:PUERTO, por ejemplo kestrabay://192.168.0.100:1981.</translation>
+        </message>
     </context>
     <context>
         <name>MatchTexts</name>
@@ -359,6 +395,10 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
         <message>
             <source>E&amp;xit</source>
             <translation>&amp;Salir</translation>
+        </message>
+        <message>
+            <source>&amp;Guide...</source>
+            <translation>&amp;Guía...</translation>
         </message>
         <message>
             <source>your ship</source>

@@ -43,6 +43,42 @@ Si tu trouves des bogues, envoie une description de ce qui s'est mal passé par 
             <source>Thanks for playing Kestrabay!  Are you sure you want to quit?</source>
             <translation>Merci d'avoir joué à Kestrabay !  Tu veux vraiment quitter le navire ?</translation>
         </message>
+        <message>
+            <source>Finding each other: %1 in the first window lists this computer's addresses to give a friend, with a link to copy, and the games waiting on your network: double-click one to join it.  While you host, Kestrabay asks the router to forward the port and says in one line how that went.</source>
+            <translation>Se trouver : « %1 » dans la première fenêtre affiche les adresses de cet ordinateur à donner à un ami, avec un lien à copier, et les parties qui attendent sur ton réseau : double-clique sur l'une d'elles pour la rejoindre.  Pendant que tu héberges une partie, Kestrabay demande au routeur de rediriger le port et dit en une ligne comment cela s'est passé.</translation>
+        </message>
+        <message>
+            <source>No friend at hand: %1 in the first window starts a match against the computer, as fierce a captain as you choose.  No network is needed.</source>
+            <translation>Pas d'ami sous la main : « %1 » dans la première fenêtre lance une partie contre l'ordinateur, un capitaine aussi redoutable que tu le choisis.  Aucun réseau n'est nécessaire.</translation>
+        </message>
+        <message>
+            <source>The keyboard: Ctrl+R rolls the die when it is yours.  After a roll by key, Tab and the arrow keys go from one space you may move to to the next, and Space or Enter moves there.  In the first window, Enter in the address or the port box connects.</source>
+            <translation>Le clavier : Ctrl+R lance le dé quand c'est ton tour.  Après un lancer au clavier, Tab et les flèches passent d'une case où tu peux aller à la suivante, et Espace ou Entrée t'y déplace.  Dans la première fenêtre, Entrée dans la case de l'adresse ou du port lance la connexion.</translation>
+        </message>
+        <message>
+            <source>Invitations: a link kestrabay://ADDRESS:PORT, clicked or given on the command line, joins that game at once.  kestrabay --help lists the other options.</source>
+            <translation>Invitations : un lien kestrabay://ADRESSE:PORT, cliqué ou donné sur la ligne de commande, rejoint aussitôt cette partie.  kestrabay --help liste les autres options.</translation>
+        </message>
+        <message>
+            <source>Kestrabay remembers the last address and port, and offers the addresses you joined as you type.  %1 in this menu turns the sounds off and on.</source>
+            <translation>Kestrabay retient la dernière adresse et le dernier port, et te propose pendant la frappe les adresses que tu as rejointes.  « %1 » dans ce menu coupe les sons et les remet.</translation>
+        </message>
+        <message>
+            <source>A short guide</source>
+            <translation>Petit guide</translation>
+        </message>
+        <message>
+            <source>Invitation link</source>
+            <translation>Lien d'invitation</translation>
+        </message>
+        <message>
+            <source>This invitation link cannot be followed:</source>
+            <translation>Kestrabay ne peut pas suivre ce lien d'invitation :</translation>
+        </message>
+        <message>
+            <source>An invitation link reads kestrabay://ADDRESS:PORT, for example kestrabay://192.168.0.100:1981.</source>
+            <translation>Un lien d'invitation s'écrit kestrabay://ADRESSE:PORT, par exemple kestrabay://192.168.0.100:1981.</translation>
+        </message>
     </context>
     <context>
         <name>MatchTexts</name>
@@ -359,6 +395,10 @@ Si tu trouves des bogues, envoie une description de ce qui s'est mal passé par 
         <message>
             <source>E&amp;xit</source>
             <translation>&amp;Quitter</translation>
+        </message>
+        <message>
+            <source>&amp;Guide...</source>
+            <translation>&amp;Guide...</translation>
         </message>
         <message>
             <source>your ship</source>

@@ -16,29 +16,52 @@ dpkg-deb -f "$deb" Depends
 for tool in desktop-file-validate appstreamcli man file; do
     command -v "$tool" >/dev/null || { echo "missing $tool: run ./kestrabay.sh test first" >&2; exit 1; }
 done
+if ! command -v lintian >/dev/null; then
+    DEBIAN_FRONTEND=noninteractive apt-get update
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends lintian
+fi
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+echo "== lintian"
+# Errors and warnings fail the check; notes (I:) are shown.
+lintian --fail-on error,warning --display-info "$deb" || fail "lintian found errors or warnings"
+
+echo "== the control fields"
+dpkg-deb -f "$deb" Recommends | grep -qw qt6-translations-l10n ||
+    fail "Qt's translations are not recommended"
 
 # Removed again however the checks end.
 trap 'apt-get purge -y kestrabay >/dev/null || true' EXIT
 DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "./$deb"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 echo "== the installed program"
-[ "$(command -v kestrabay)" = /usr/bin/kestrabay ] || fail "kestrabay is not /usr/bin/kestrabay"
-out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/kestrabay --version)
+# A game lives in /usr/games, which a user's PATH names (login.defs), though root's does not.
+file /usr/games/kestrabay | grep -q ELF || fail "/usr/games/kestrabay is not the program"
+user_path=$(sed -n 's/^ENV_PATH[[:space:]]*PATH=//p' /etc/login.defs)
+[ -n "$user_path" ] || user_path=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
+[ "$(PATH=$user_path command -v kestrabay)" = /usr/games/kestrabay ] ||
+    fail "a user's PATH ($user_path) does not find kestrabay"
+[ ! -e /usr/bin/kestrabay ] || fail "/usr/bin/kestrabay: a game belongs in /usr/games"
+nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM PATH="$user_path")
+out=$("${nodisplay[@]}" kestrabay --version)
 [ "$out" = "Kestrabay $version" ] || fail "--version printed '$out'"
-env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/kestrabay --help | grep -q -- '--connect' ||
-    fail "--help names no --connect"
+"${nodisplay[@]}" kestrabay --help | grep -q -- '--connect' || fail "--help names no --connect"
+status=0
+out=$("${nodisplay[@]}" kestrabay --computer foo --connect 127.0.0.1 2>&1) || status=$?
+[ "$status" -eq 2 ] && [[ "$out" == *"not a level"* ]] ||
+    fail "a wrong line without a display ended with $status: $out"
 # The game itself starts from the package (libraries, plugins, fonts) and keeps running.
 status=0
-QT_QPA_PLATFORM=offscreen timeout 3 /usr/bin/kestrabay >/dev/null 2>&1 || status=$?
+QT_QPA_PLATFORM=offscreen timeout 3 /usr/games/kestrabay >/dev/null 2>&1 || status=$?
 [ "$status" -eq 124 ] || fail "the installed game ended by itself with status $status"
 
 echo "== the files where the desktop looks for them"
 for f in /usr/share/applications/kestrabay.desktop \
     /usr/share/icons/hicolor/scalable/apps/kestrabay.svg \
-    /usr/share/metainfo/org.example.kestrabay.metainfo.xml \
+    /usr/share/metainfo/org.kestrabay.kestrabay.metainfo.xml \
     /usr/share/man/man6/kestrabay.6.gz \
-    /usr/share/doc/kestrabay/copyright; do
+    /usr/share/doc/kestrabay/copyright \
+    /usr/share/doc/kestrabay/changelog.gz; do
     [ -s "$f" ] || fail "$f is missing"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -52,12 +75,18 @@ grep -q '^x-scheme-handler/kestrabay=.*kestrabay\.desktop' /usr/share/applicatio
 
 echo "== validators"
 desktop-file-validate /usr/share/applications/kestrabay.desktop
-appstreamcli validate --no-net /usr/share/metainfo/org.example.kestrabay.metainfo.xml
+appstreamcli validate --no-net /usr/share/metainfo/org.kestrabay.kestrabay.metainfo.xml
+# What a software centre, apt and man show names no stand-in address.
+if { dpkg-deb -f "$deb"; zcat /usr/share/man/man6/kestrabay.6.gz /usr/share/doc/kestrabay/changelog.gz
+    cat /usr/share/applications/kestrabay.desktop /usr/share/metainfo/*kestrabay*.xml \
+        /usr/share/doc/kestrabay/copyright; } | grep -n 'example\.\(org\|com\|net\)'; then
+    fail "a placeholder address is in the package"
+fi
 
 echo "== removal"
 apt-get purge -y kestrabay
 trap - EXIT
-[ ! -e /usr/bin/kestrabay ] || fail "/usr/bin/kestrabay is still there after removal"
+[ ! -e /usr/games/kestrabay ] || fail "/usr/games/kestrabay is still there after removal"
 if grep -q '^x-scheme-handler/kestrabay=' /usr/share/applications/mimeinfo.cache 2>/dev/null; then
     fail "the kestrabay:// handler outlived the package"
 fi

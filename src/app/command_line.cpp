@@ -12,6 +12,42 @@ namespace {
 
 constexpr char kScheme[] = "kestrabay";
 
+// The options QGuiApplication, QApplication and the X11 and Wayland platforms read from the
+// command line, with a value or without. They are hidden from the help: the manual names them.
+QList<QCommandLineOption> QtOptions() {
+    constexpr const char* kWithValue[] = {"platform",
+                                          "platformpluginpath",
+                                          "platformtheme",
+                                          "plugin",
+                                          "qwindowgeometry",
+                                          "geometry",
+                                          "qwindowtitle",
+                                          "title",
+                                          "qwindowicon",
+                                          "icon",
+                                          "session",
+                                          "display",
+                                          "name",
+                                          "visual",
+                                          "style",
+                                          "stylesheet",
+                                          "qmljsdebugger"};
+    constexpr const char* kFlags[] = {"reverse", "nograb",      "dograb",
+                                      "sync",    "widgetcount", "testability"};
+    QList<QCommandLineOption> options;
+    for (const char* name : kWithValue) {
+        options << QCommandLineOption(QString::fromLatin1(name), QString(),
+                                      QStringLiteral("VALUE"));
+    }
+    for (const char* name : kFlags) {
+        options << QCommandLineOption(QString::fromLatin1(name), QString());
+    }
+    for (QCommandLineOption& option : options) {
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+    }
+    return options;
+}
+
 struct Options {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("Show this help and exit.")};
@@ -33,6 +69,9 @@ struct Options {
         QStringLiteral("Play as the computer at LEVEL (easy, normal or hard), without windows; "
                        "needs --connect, --listen or a link."),
         QStringLiteral("LEVEL")};
+    // Qt's own options, taken here so that the whole line is checked before a window system is
+    // asked for; QApplication takes them out again and acts on them.
+    QList<QCommandLineOption> qt = QtOptions();
 };
 
 void Configure(QCommandLineParser& parser, const Options& options) {
@@ -42,6 +81,7 @@ void Configure(QCommandLineParser& parser, const Options& options) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions(
         {options.help, options.version, options.connect, options.listen, options.computer});
+    parser.addOptions(options.qt);
     parser.addPositionalArgument(
         QStringLiteral("LINK"),
         QStringLiteral("An invitation link kestrabay://HOST:PORT to join; with --listen, the "
@@ -160,6 +200,7 @@ void ParseHostAndPort(const QString& text, CommandLine& line) {
 }
 
 void ParseLink(const QString& text, CommandLine& line) {
+    line.link = text.startsWith(QLatin1String(kScheme) + u':', Qt::CaseInsensitive);
     const QUrl url(text, QUrl::StrictMode);
     const bool ours =
         url.isValid() && url.scheme().compare(QLatin1String(kScheme), Qt::CaseInsensitive) == 0;
@@ -201,8 +242,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (!parser.parse(arguments)) {
         line.errors << parser.errorText();
     }
-    // Help and version win over anything else on the line: they are asked for before a
-    // display exists, where options meant for Qt itself (-platform ...) are still unknown.
+    // Help and version win over anything else on the line, a mistake included.
     if (parser.isSet(options.help)) {
         line.mode = StartMode::Help;
         return line;

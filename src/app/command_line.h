@@ -1,5 +1,7 @@
 // What the program was asked to do on its command line. Parsing is a pure function of the
-// argument list, so it can be tested without starting the program.
+// argument list, so it can be tested without starting the program, and it needs no application
+// object: main checks the line before it asks for a window system. Qt's own options (-platform,
+// -style ...) are known to it and left for QApplication to act on.
 #pragma once
 
 #include <QString>
@@ -28,6 +30,7 @@ struct CommandLine {
     QString host;  // Connect: a host name or an IPv4/IPv6 address, without brackets
     quint16 port = kDefaultPort;
     std::optional<ai::Level> computer;  // set: a headless computer player takes the seat
+    bool link = false;  // the line names a kestrabay: link, as the desktop hands a clicked one over
     QStringList errors;                     // one line each; empty when the line made sense
 };
 

@@ -368,6 +368,8 @@ void BoardWindow::BuildMenu() {
             [this] { showBox(DonateBox()); });
     file->addSeparator()->setObjectName(QStringLiteral("mnunone"));
     connect(add("mnuExit", QT_TR_NOOP("E&xit")), &QAction::triggered, this, &BoardWindow::AskExit);
+    connect(add("mnuGuide", QT_TR_NOOP("&Guide...")), &QAction::triggered, this,
+            [this] { showBox(GuideBox()); });
 }
 
 }  // namespace kestrabay::ui

@@ -51,4 +51,29 @@ inline constexpr char kDonate[] = QT_TRANSLATE_NOOP(
 inline constexpr char kExitQuestion[] =
     QT_TRANSLATE_NOOP("Boxes", "Thanks for playing Kestrabay!  Are you sure you want to quit?");
 
+// The guide behind the board's File menu: what the game offers beyond its rules, one paragraph
+// each. %1 stands for a caption of a window, filled in as that window shows it.
+inline constexpr const char* kGuide[] = {
+    QT_TRANSLATE_NOOP("Boxes",
+                      "Finding each other: %1 in the first window lists this computer's "
+                      "addresses to give a friend, with a link to copy, and the games waiting on "
+                      "your network: double-click one to join it.  While you host, Kestrabay asks "
+                      "the router to forward the port and says in one line how that went."),
+    QT_TRANSLATE_NOOP("Boxes",
+                      "No friend at hand: %1 in the first window starts a match against the "
+                      "computer, as fierce a captain as you choose.  No network is needed."),
+    QT_TRANSLATE_NOOP("Boxes",
+                      "The keyboard: Ctrl+R rolls the die when it is yours.  After a roll by key, "
+                      "Tab and the arrow keys go from one space you may move to to the next, and "
+                      "Space or Enter moves there.  In the first window, Enter in the address or "
+                      "the port box connects."),
+    QT_TRANSLATE_NOOP("Boxes",
+                      "Invitations: a link kestrabay://ADDRESS:PORT, clicked or given on the "
+                      "command line, joins that game at once.  kestrabay --help lists the other "
+                      "options."),
+    QT_TRANSLATE_NOOP("Boxes",
+                      "Kestrabay remembers the last address and port, and offers the addresses "
+                      "you joined as you type.  %1 in this menu turns the sounds off and on."),
+};
+
 }  // namespace kestrabay::ui::texts

@@ -18,6 +18,8 @@ class CommandLineTest : public QObject {
 private slots:
     void parse_data();
     void parse();
+    void linkFromTheDesktop_data();
+    void linkFromTheDesktop();
     void helpNamesEveryOption();
 };
 
@@ -46,10 +48,17 @@ void CommandLineTest::parse_data() {
     row("-h", {"-h"}, StartMode::Help, none, 1981, kNoComputer, none);
     row("--version", {"--version"}, StartMode::Version, none, 1981, kNoComputer, none);
     row("-v", {"-v"}, StartMode::Version, none, 1981, kNoComputer, none);
-    // Before a display exists, Qt's own options are unknown; --version must still answer.
-    row("--version beside a Qt option", {"-platform", "offscreen", "--version"}, StartMode::Version,
-        none, 1981, kNoComputer, "Unknown option 'platform'");
+    row("--version beside a mistake", {"--bogus", "--version"}, StartMode::Version, none, 1981,
+        kNoComputer, "Unknown option 'bogus'");
     row("unknown option", {"--bogus"}, kWindow, none, 1981, kNoComputer, "Unknown option 'bogus'");
+    // The line is checked before QApplication has taken Qt's own options out of it.
+    row("Qt's options with values",
+        {"-platform", "offscreen", "--style=fusion", "-title", "x", "--listen", "2000"}, kListen,
+        none, 2000, kNoComputer, none);
+    row("Qt's flags", {"-reverse", "--nograb", "kestrabay://harbour.example"}, kConnect,
+        "harbour.example", 1981, kNoComputer, none);
+    row("a Qt option without its value", {"--listen", "-platform"}, kWindow, none, 1981,
+        kNoComputer, "Missing value after '-platform'");
 
     // Invitation links, as a desktop hands a clicked one over.
     row("link with IPv4 and port", {"kestrabay://127.0.0.20:2000"}, kConnect, "127.0.0.20",
@@ -195,12 +204,32 @@ void CommandLineTest::parse() {
     QCOMPARE(line.computer ? int(*line.computer) : kNoComputer, computer);
 }
 
+void CommandLineTest::linkFromTheDesktop_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("link");
+    QTest::newRow("a link") << QStringList{"kestrabay://harbour.example:2000"} << true;
+    QTest::newRow("a malformed link") << QStringList{"kestrabay://harbour.example:0"} << true;
+    QTest::newRow("scheme in capitals") << QStringList{"KESTRABAY:harbour"} << true;
+    QTest::newRow("a plain word") << QStringList{"harbour"} << false;
+    QTest::newRow("another scheme") << QStringList{"http://harbour.example"} << false;
+    QTest::newRow("--connect") << QStringList{"--connect", "harbour.example:0"} << false;
+    QTest::newRow("a port to listen on") << QStringList{"--listen", "0"} << false;
+}
+
+void CommandLineTest::linkFromTheDesktop() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, link);
+    QCOMPARE(ParseCommandLine(QStringList{"kestrabay"} + arguments).link, link);
+}
+
 void CommandLineTest::helpNamesEveryOption() {
     const QString help = CommandLineHelp();
     for (const char* option : {"--help", "--version", "--connect <HOST[:PORT]>", "--listen",
                                "--computer <LEVEL>", "[LINK | PORT]"}) {
         QVERIFY2(help.contains(QLatin1String(option)), option);
     }
+    // Qt's own options are taken, not offered.
+    QVERIFY(!help.contains(QLatin1String("platform")));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

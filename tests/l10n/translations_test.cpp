@@ -86,8 +86,13 @@ QList<match::Status> AllStatusKinds() {
 }
 
 QList<BoxContent> AllFixedBoxes() {
-    QList<BoxContent> boxes{NetworkHelpBox(), RulesBox(), AboutBox(), DonateBox(),
-                            ExitQuestionBox()};
+    QList<BoxContent> boxes{NetworkHelpBox(),
+                            RulesBox(),
+                            AboutBox(),
+                            DonateBox(),
+                            ExitQuestionBox(),
+                            GuideBox(),
+                            LinkErrorBox({QStringLiteral("not a port (1 to 65535): \"0\"")})};
     for (match::SpaceId island : {1, 2, 8, 12, 18, 19}) {
         boxes.append(RefusalBox({match::Refusal::EntranceBlocked, island}));
     }
@@ -213,6 +218,28 @@ private slots:
             const QString shown = StatusText(kinds[i]);
             QVERIFY2(!shown.isEmpty() && shown != englishLines[i], qPrintable(englishLines[i]));
         }
+    }
+
+    void guideNamesTheButtonsAsShown_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"de", "fr", "es"}) {
+            QTest::newRow(language) << QString::fromLatin1(language);
+        }
+    }
+    void guideNamesTheButtonsAsShown() {
+        QFETCH(QString, language);
+        speak(language);
+        ConnectionWindow start;
+        start.addFindingButton();
+        const QString guide = GuideBox().text;
+        for (const char* button : {"cmdFinding", "cmdComputer"}) {
+            QString caption = start.findChild<QPushButton*>(button)->text();
+            caption.remove(u'&').chop(3);
+            QVERIFY2(guide.contains(caption), qPrintable(caption));
+        }
+        QString sound = QCoreApplication::translate("kestrabay::ui::Attention", "&Sound");
+        QVERIFY(guide.contains(sound.remove(u'&')));
+        QVERIFY2(!guide.contains(u'%'), qPrintable(guide));
     }
 
     void germanSessionBoxesAndStates() {

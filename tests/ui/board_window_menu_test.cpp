@@ -82,7 +82,7 @@ void BoardWindowMenuTest::menuItems() {
         QVERIFY(action->isEnabled());
     }
     QCOMPARE(items, QStringList({"mnuabout=&About", "mnuhowto=How To Play", "mnuDonate=&Donate!!!",
-                                 "mnunone=-", "mnuExit=E&xit"}));
+                                 "mnunone=-", "mnuExit=E&xit", "mnuGuide=&Guide..."}));
 }
 
 void BoardWindowMenuTest::menuBoxes_data() {
@@ -100,6 +100,8 @@ void BoardWindowMenuTest::menuBoxes_data() {
                                  << ui::BoxIcon::Question << false << false;
     QTest::newRow("Donate") << "mnuDonate" << int(QMessageBox::Ok) << "Monetary support!"
                             << ui::BoxIcon::Exclamation << false << false;
+    QTest::newRow("Guide") << "mnuGuide" << int(QMessageBox::Ok) << "A short guide"
+                           << ui::BoxIcon::Information << false << false;
     QTest::newRow("Exit, No") << "mnuExit" << int(QMessageBox::No) << "Leaving so soon?"
                               << ui::BoxIcon::None << true << false;
     QTest::newRow("Exit, Yes") << "mnuExit" << int(QMessageBox::Yes) << "Leaving so soon?"
@@ -137,6 +139,18 @@ void BoardWindowMenuTest::menuBoxes() {
         QCOMPARE(box.text, QStringLiteral("Written by Thistlewick.\n\nIf you find bugs please "
                                           "e-mail a description of what went wrong to "
                                           "bugs@kestrabay.example.org"));
+    } else if (item == QLatin1String("mnuGuide")) {
+        // It names the buttons as the first window shows them, and what the rules leave out.
+        ConnectionWindow start;
+        start.addFindingButton();
+        for (const char* button : {"cmdFinding", "cmdComputer"}) {
+            const QString caption = start.findChild<QPushButton*>(button)->text();
+            QVERIFY2(box.text.contains(caption.chopped(3).remove(u'&')), qPrintable(caption));
+        }
+        for (const char* topic : {"Ctrl+R", "Tab", "kestrabay://", "--help", "Sound"}) {
+            QVERIFY2(box.text.contains(QLatin1String(topic)), topic);
+        }
+        QVERIFY(!box.text.contains(u'%'));
     } else if (item == QLatin1String("mnuDonate")) {
         QVERIFY(box.text.size() > 400 && box.text.size() < 600);
         QVERIFY(box.text.contains(QStringLiteral("medical research")));

@@ -250,7 +250,9 @@ void ConnectionWindowTest::addressSelectedAgainWhenABoxCloses() {
     SeenBox seen;
     WhenBoxOpens(seen, Click(QMessageBox::Ok));
     QTest::mouseClick(window.findChild<QPushButton*>("Command2"), Qt::LeftButton);
-    QCOMPARE(seen.title, QString());
+    // The box has no title of its own; an empty one would show the program's name instead
+    // (Qt's X11 and Wayland platforms fill it in), a blank one shows nothing.
+    QCOMPARE(seen.title, QStringLiteral(" "));
     QCOMPARE(seen.icon, QMessageBox::NoIcon);
     QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 
