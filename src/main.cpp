@@ -30,7 +30,10 @@ int RunHeadless(const kestrabay::app::CommandLine& line) {
     kestrabay::seat::ComputerOptions options;
     options.level = *line.computer;
     options.rematchAfterMs = Headless::kRematchAfterMs;
-    Headless player(options);
+    // Its matches are kept apart from those played at the windows.
+    QCoreApplication::setApplicationName(QStringLiteral("Kestrabay"));
+    Headless player(options,
+                    kestrabay::record::Archive::DataFolder(QStringLiteral("headless-matches")));
     QObject::connect(&player, &Headless::logged, [](const QString& text) {
         Print(stdout,
               QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz ")) + text + u'\n');

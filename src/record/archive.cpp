@@ -97,6 +97,10 @@ QStringList Archive::Files() const {
     return files;
 }
 
+std::string ProgramVersion() {
+    return KESTRABAY_VERSION;
+}
+
 ReadOutcome ReadMatchFile(const QString& path) {
     return ReadSome(path, qint64(kMaxFileBytes), true);
 }

@@ -39,6 +39,9 @@ private:
     QThreadPool pool_;  // one thread: files are written and pruned in order
 };
 
+// The version of the program that writes, for the header.
+std::string ProgramVersion();
+
 // Reads a file of at most kMaxFileBytes; more, or a file that cannot be opened, is refused.
 ReadOutcome ReadMatchFile(const QString& path);
 // The header of a file, reading only its beginning.
