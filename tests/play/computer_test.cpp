@@ -15,6 +15,8 @@
 #include "match/outcomes.h"
 #include "match/roll.h"
 #include "play_fixture.h"
+#include "record/archive.h"
+#include "record/replay.h"
 #include "seat/headless.h"
 #include "ui/computer_dialog.h"
 #include "ui/remembered.h"
@@ -26,11 +28,12 @@ using kestrabay::ui::SessionOptions;
 
 namespace {
 
-std::unique_ptr<Copy> Player(std::shared_ptr<QSettings> settings = {}) {
-    return std::make_unique<Copy>(0, false, [settings](SessionOptions& o) {
+std::unique_ptr<Copy> Player(std::shared_ptr<QSettings> settings = {}, QString matches = {}) {
+    return std::make_unique<Copy>(0, false, [settings, matches](SessionOptions& o) {
         o.computer.paceMs = 0;
         o.computer.seed = 11;
         o.settings = settings;
+        o.matchFolder = matches;
     });
 }
 
@@ -163,7 +166,8 @@ private slots:
         QTemporaryDir dir;
         auto settings = std::make_shared<QSettings>(dir.filePath("k.ini"), QSettings::IniFormat);
         kestrabay::ui::RememberComputerLevel(*settings, Level::Easy);
-        auto copy = Player(settings);
+        const QString matches = dir.filePath("matches");
+        auto copy = Player(settings, matches);
         QTest::mouseClick(copy->session->connectionWindow()->computerButton(), Qt::LeftButton);
         auto* dialog = copy->session->computerDialog();
         QCOMPARE(dialog->level(), Level::Easy);
@@ -177,6 +181,21 @@ private slots:
         QVERIFY(copy->state().currentPlayer == 2);
         std::mt19937 dice(9);
         QVERIFY(MatchByClicks(*copy, dice, copy->session->computerSeat()->player()));
+
+        // The match is kept, and replays through a table as it was played.
+        const kestrabay::record::Archive archive(matches);
+        QTRY_COMPARE(archive.Files().size(), 1);
+        const auto read = kestrabay::record::ReadMatchFile(archive.Files().front());
+        QVERIFY(read.record);
+        const kestrabay::record::Header& header = read.record->header;
+        const bool won = copy->session->victoryWindow() && copy->session->victoryWindow()->isVisible();
+        QCOMPARE(header.result, won ? kestrabay::record::Result::Won : kestrabay::record::Result::Lost);
+        QVERIFY(header.computer);
+        QCOMPARE(header.opponent, std::string("easy"));
+        QCOMPARE(header.seat, 2);
+        const auto replay = kestrabay::record::Replay::Play(*read.record);
+        QVERIFY(replay.replay);
+        QVERIFY(replay.replay->Steps() > 20);
     }
 
     // Cancel leaves everything as it was.
