@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "record/refusal.h"
 #include "seat/headless.h"
 #include "ui/session.h"
 #include "ui/translations.h"
@@ -53,6 +54,17 @@ int RunHeadless(const kestrabay::app::CommandLine& line) {
     return QCoreApplication::exec();
 }
 
+// A recorded match: a file that cannot be replayed is refused in one line, before any display.
+int RunReplay(const QString& path) {
+    const kestrabay::record::OpenedReplay opened = kestrabay::record::OpenReplay(path);
+    if (!opened.replay) {
+        Print(stderr, QStringLiteral("kestrabay: %1\n").arg(opened.refusal));
+        return 2;
+    }
+    Print(stdout, kestrabay::record::ReplaySummary(path, *opened.replay) + u'\n');
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,6 +79,11 @@ int main(int argc, char** argv) {
         Print(stdout, asked == StartMode::Help ? kestrabay::app::CommandLineHelp()
                                                : kestrabay::app::VersionText() + u'\n');
         return 0;
+    }
+    if (asked == StartMode::Replay && early.errors.isEmpty()) {
+        QCoreApplication core(argc, argv);
+        kestrabay::ui::InstallTranslations();
+        return RunReplay(early.replayFile);
     }
     // The computer player needs no display.
     if (early.computer && early.errors.isEmpty()) {

@@ -33,6 +33,9 @@ struct Options {
         QStringLiteral("Play as the computer at LEVEL (easy, normal or hard), without windows; "
                        "needs --connect, --listen or a link."),
         QStringLiteral("LEVEL")};
+    QCommandLineOption replay{QStringLiteral("replay"),
+                              QStringLiteral("Replay the match recorded in FILE."),
+                              QStringLiteral("FILE")};
 };
 
 void Configure(QCommandLineParser& parser, const Options& options) {
@@ -41,7 +44,8 @@ void Configure(QCommandLineParser& parser, const Options& options) {
     // -h and -v stay short options; everything else is spelt out.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions(
-        {options.help, options.version, options.connect, options.listen, options.computer});
+        {options.help, options.version, options.connect, options.listen, options.computer,
+         options.replay});
     parser.addPositionalArgument(
         QStringLiteral("LINK"),
         QStringLiteral("An invitation link kestrabay://HOST:PORT to join; with --listen, the "
@@ -218,6 +222,16 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QStringList positional = parser.positionalArguments();
     const bool connect = parser.isSet(options.connect);
     const bool listen = parser.isSet(options.listen);
+    if (parser.isSet(options.replay)) {
+        // A replay needs no opponent.
+        if (connect || listen || parser.isSet(options.computer) || !positional.isEmpty()) {
+            line.errors << QStringLiteral("--replay excludes a game to play");
+            return line;
+        }
+        line.mode = StartMode::Replay;
+        line.replayFile = parser.value(options.replay);
+        return line;
+    }
     if (connect && listen) {
         line.errors << QStringLiteral("--connect and --listen exclude each other");
         return line;

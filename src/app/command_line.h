@@ -20,6 +20,7 @@ enum class StartMode {
     Listen,   // host on port
     Help,     // print the usage and stop
     Version,  // print the version and stop
+    Replay,   // replay the recorded match in `replayFile`
 };
 
 
@@ -28,6 +29,7 @@ struct CommandLine {
     QString host;  // Connect: a host name or an IPv4/IPv6 address, without brackets
     quint16 port = kDefaultPort;
     std::optional<ai::Level> computer;  // set: a headless computer player takes the seat
+    QString replayFile;                     // Replay: the match file
     QStringList errors;                     // one line each; empty when the line made sense
 };
 

@@ -50,7 +50,7 @@ ReadOutcome ReadSome(const QString& path, qint64 most, bool whole) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ReadOutcome out;
-        out.error = ReadError::NotAMatchFile;
+        out.error = ReadError::Unreadable;
         return out;
     }
     if (whole && file.size() > qint64(kMaxFileBytes)) {

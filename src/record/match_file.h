@@ -37,7 +37,7 @@ struct Header {
     std::string opponent;    // the remote copy's address
     Result result = Result::Disconnected;
     int turns = 0;                // rolls of either player
-    std::int64_t durationMs = 0;  // from the first entry to the last
+    std::int64_t durationMs = 0;  // to the last entry
     // The match was longer than the recorder keeps: what followed is missing.
     bool cut = false;
 
@@ -52,7 +52,7 @@ struct Entry {
         Received,     // a message from the peer, as the framer cut it
         ChatMore,     // more bytes of the peer's chat line
     };
-    std::int64_t ms = 0;  // since the first entry
+    std::int64_t ms = 0;  // since the record began: the connection, or the previous match's end
     Kind kind = Kind::Action;
     std::string text;  // bytes, exactly
 
@@ -69,6 +69,7 @@ struct MatchRecord {
 // Why a file is refused.
 enum class ReadError {
     None,
+    Unreadable,     // the file cannot be opened
     TooLarge,       // over kMaxFileBytes, a line over kMaxLineBytes or over kMaxEntries entries
     NotAMatchFile,  // the first line is not ours
     NewerVersion,   // written by a later program with a format this one does not know
