@@ -70,13 +70,12 @@ table::Tap Recorder::Tap() {
 }
 
 void Recorder::Open(bool host, int seat, int previousSeat) {
-    const Header last = record_.header;
     record_ = {};
     record_.header.host = host;
     record_.header.seat = seat;
     record_.header.previousSeat = previousSeat;
-    record_.header.computer = last.computer;
-    record_.header.opponent = last.opponent;
+    record_.header.computer = computer_;
+    record_.header.opponent = opponent_;
     record_.header.program = options_.program;
     record_.header.date = options_.date();
     start_ = options_.clock();
@@ -87,8 +86,8 @@ void Recorder::Begin(bool host, bool computer, std::string opponent) {
     if (state_ == State::Live) {
         Finish(Result::Disconnected);
     }
-    record_.header.computer = computer;
-    record_.header.opponent = std::move(opponent);
+    computer_ = computer;
+    opponent_ = std::move(opponent);
     Open(host, match::Match::ConnectionSeat(host), 0);
     state_ = State::Live;
 }
@@ -151,10 +150,11 @@ void Recorder::Pass(const table::Passage& passage) {
             case Kind::Won:
             case Kind::Lost:
                 if (state_ == State::Live) {
+                    const int seat = record_.header.seat;
+                    const bool host = record_.header.host;
                     Finish(event.kind == Kind::Won ? Result::Won : Result::Lost);
                     // What comes before the next match is kept in front of it.
-                    const int seat = record_.header.seat;
-                    Open(record_.header.host, seat, seat);
+                    Open(host, seat, seat);
                     state_ = State::Between;
                 }
                 break;
@@ -167,8 +167,11 @@ void Recorder::Pass(const table::Passage& passage) {
 void Recorder::Finish(Result result) {
     record_.header.result = result;
     record_.header.durationMs = record_.entries.empty() ? 0 : record_.entries.back().ms;
+    // Handed over whole: the match is not copied on the thread that plays.
+    MatchRecord finished = std::move(record_);
+    record_ = {};
     if (keep_) {
-        keep_(record_);
+        keep_(std::move(finished));
     }
 }
 

@@ -55,6 +55,8 @@ private:
     Keep keep_;
     RecorderOptions options_;
     State state_ = State::Off;
+    bool computer_ = false;  // the opponent of this connection
+    std::string opponent_;
     MatchRecord record_;
     std::int64_t start_ = 0;
     std::size_t bytes_ = 0;

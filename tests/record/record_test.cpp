@@ -201,6 +201,7 @@ private slots:
     void recordedMatchesReplayStepForStep_data();
     void recordedMatchesReplayStepForStep();
     void endOfConnection();
+    void longMatchKeepsItsBeginning();
     void escapeKeepsEveryByte();
     void refusedFiles_data();
     void refusedFiles();
@@ -298,6 +299,30 @@ void RecordTest::endOfConnection() {
     QCOMPARE(kept[0].header.opponent, std::string("[2001:db8::7]:2000"));
     QCOMPARE(kept[0].entries.size(), std::size_t(1));
     QCOMPARE(kept[0].entries[0].text, std::string("<DICE>*1"));
+}
+
+// Past its bounds a match keeps its beginning, whole passages only, so that it still replays.
+void RecordTest::longMatchKeepsItsBeginning() {
+    std::vector<MatchRecord> kept;
+    record::RecorderOptions options;
+    options.maxEntries = 6;
+    Recorder recorder([&kept](MatchRecord record) { kept.push_back(std::move(record)); }, options);
+    Table table(true, {{}, recorder.Tap()});
+    recorder.Begin(true, false, "192.0.2.7:1981");
+    table.StartTurn();
+    for (int i = 0; i < 100; ++i) {
+        table.Chat("ahoy");
+        table.Receive("<TXTMSG>*<Player2> arr");
+    }
+    recorder.End(record::Result::GaveUp);
+    QCOMPARE(kept.size(), std::size_t(1));
+    QVERIFY(kept[0].header.cut);
+    // The start, a chat line with its message and the reply, another chat line with its message.
+    QCOMPARE(kept[0].entries.size(), std::size_t(6));
+    QCOMPARE(kept[0].entries.back().kind, Entry::Kind::Sent);
+    const record::ReplayLoad load = Replay::Load(record::WriteMatch(kept[0]));
+    QVERIFY(load.replay);
+    QVERIFY(load.replay->GetHeader().cut);
 }
 
 void RecordTest::escapeKeepsEveryByte() {
