@@ -16,6 +16,7 @@
 #include "match/roll.h"
 #include "play_fixture.h"
 #include "record/archive.h"
+#include "record/refusal.h"
 #include "record/replay.h"
 #include "seat/headless.h"
 #include "ui/computer_dialog.h"
@@ -196,6 +197,28 @@ private slots:
         const auto replay = kestrabay::record::Replay::Play(*read.record);
         QVERIFY(replay.replay);
         QVERIFY(replay.replay->Steps() > 20);
+    }
+
+    // Leaving in the middle of a match keeps it as given up, with what was played so far.
+    void leavingKeepsTheMatchAsGivenUp() {
+        QTemporaryDir dir;
+        const QString matches = dir.filePath("matches");
+        auto copy = Player({}, matches);
+        copy->session->playComputer(Level::Normal, kestrabay::ui::Beginner::Me);
+        QTRY_VERIFY(copy->board() && copy->board()->dieEnabled());
+        std::mt19937 dice(3);
+        QVERIFY(TurnByClicks(*copy, dice));
+        QTRY_VERIFY(copy->board()->dieEnabled());
+        const kestrabay::match::MatchState shown = copy->state();
+        copy->session->stop();
+        const kestrabay::record::Archive archive(matches);
+        QTRY_COMPARE(archive.Files().size(), 1);
+        auto opened = kestrabay::record::OpenReplay(archive.Files().front());
+        QVERIFY2(opened.replay, qPrintable(opened.refusal));
+        QCOMPARE(opened.replay->GetHeader().result, kestrabay::record::Result::GaveUp);
+        QCOMPARE(opened.replay->GetHeader().turns, 2);
+        opened.replay->Jump(opened.replay->Steps());
+        QVERIFY(opened.replay->Match().State() == shown);
     }
 
     // Cancel leaves everything as it was.
