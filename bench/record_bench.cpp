@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <memory>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -86,8 +86,9 @@ int main(int argc, char** argv) {
     }
     const std::string sample = record::WriteMatch(matches.front());
     std::printf("a match: %.0f entries and %.1f KiB on average (of 50 played)\n",
-                double(entries) / 50, double(sample.size()) / 1024 * double(entries) / 50 /
-                                          double(matches.front().entries.size()));
+                double(entries) / 50,
+                double(sample.size()) / 1024 * double(entries) / 50 /
+                    double(matches.front().entries.size()));
 
     // Formatting alone.
     auto start = Clock::now();
@@ -115,9 +116,10 @@ int main(int argc, char** argv) {
         archive.Wait();
     }
     const double keepMs = Ms(start);
-    std::printf("keeping %d matches: caller %.3f ms a match (worst %.3f ms); written and pruned: "
-                "%.2f ms a match\n",
-                kMatches + 10, callerMs / (kMatches + 10), worstCallerMs, keepMs / (kMatches + 10));
+    std::printf(
+        "keeping %d matches: caller %.3f ms a match (worst %.3f ms); written and pruned: "
+        "%.2f ms a match\n",
+        kMatches + 10, callerMs / (kMatches + 10), worstCallerMs, keepMs / (kMatches + 10));
 
     // The history: every file's header, newest first.
     for (int round = 0; round < 2; ++round) {

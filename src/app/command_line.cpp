@@ -43,9 +43,8 @@ void Configure(QCommandLineParser& parser, const Options& options) {
         QStringLiteral("A pirate board game for two players on two computers."));
     // -h and -v stay short options; everything else is spelt out.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions(
-        {options.help, options.version, options.connect, options.listen, options.computer,
-         options.replay});
+    parser.addOptions({options.help, options.version, options.connect, options.listen,
+                       options.computer, options.replay});
     parser.addPositionalArgument(
         QStringLiteral("LINK"),
         QStringLiteral("An invitation link kestrabay://HOST:PORT to join; with --listen, the "

@@ -23,14 +23,13 @@ enum class StartMode {
     Replay,   // replay the recorded match in `replayFile`
 };
 
-
 struct CommandLine {
     StartMode mode = StartMode::Window;
     QString host;  // Connect: a host name or an IPv4/IPv6 address, without brackets
     quint16 port = kDefaultPort;
     std::optional<ai::Level> computer;  // set: a headless computer player takes the seat
-    QString replayFile;                     // Replay: the match file
-    QStringList errors;                     // one line each; empty when the line made sense
+    QString replayFile;                 // Replay: the match file
+    QStringList errors;                 // one line each; empty when the line made sense
 };
 
 // `arguments` as QCoreApplication::arguments() gives them, the program name first.

@@ -83,8 +83,7 @@ std::optional<Number> ParseNumber(std::string_view text, Number least, Number mo
         return std::nullopt;
     }
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < least ||
-        value > most) {
+    if (error != std::errc() || end != text.data() + text.size() || value < least || value > most) {
         return std::nullopt;
     }
     return value;
@@ -418,8 +417,9 @@ ReadOutcome ReadMatch(std::string_view bytes) {
         const std::optional<std::int64_t> ms =
             ParseNumber<std::int64_t>(line->substr(0, first), last, kMaxMs);
         const std::string_view kindName = line->substr(first + 1, second - first - 1);
-        const auto named = std::find_if(std::begin(kEntryNames), std::end(kEntryNames),
-                                        [kindName](const auto& entry) { return entry.name == kindName; });
+        const auto named =
+            std::find_if(std::begin(kEntryNames), std::end(kEntryNames),
+                         [kindName](const auto& entry) { return entry.name == kindName; });
         std::optional<std::string> text = Unescape(line->substr(second + 1));
         if (!ms || named == std::end(kEntryNames) || !text) {
             return Fail(ReadError::BadEntry, lines.Number());

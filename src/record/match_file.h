@@ -26,15 +26,15 @@ inline constexpr std::size_t kMaxEntries = 20000;
 enum class Result { Won, Lost, GaveUp, Disconnected };
 
 struct Header {
-    std::string date;  // when the match began, UTC: 2026-12-13T16:44:55Z
+    std::string date;     // when the match began, UTC: 2026-12-13T16:44:55Z
     std::string program;  // the version that wrote it
     bool host = true;     // this copy listened: who sits where in a rematch depends on it
     int seat = 1;         // this copy's player in this match
     // The match followed another on the same connection, in which this copy played
     // `previousSeat`; 0: the connection's first match.
     int previousSeat = 0;
-    bool computer = false;   // the opponent: the computer of level `opponent`, or
-    std::string opponent;    // the remote copy's address
+    bool computer = false;  // the opponent: the computer of level `opponent`, or
+    std::string opponent;   // the remote copy's address
     Result result = Result::Disconnected;
     int turns = 0;                // rolls of either player
     std::int64_t durationMs = 0;  // to the last entry
@@ -46,11 +46,11 @@ struct Header {
 
 struct Entry {
     enum class Kind {
-        Action,       // this copy's own: "start", "roll RAW", "resolve", "click SPACE",
-                      // "chat TYPED", "rematch"
-        Sent,         // a whole message to the peer
-        Received,     // a message from the peer, as the framer cut it
-        ChatMore,     // more bytes of the peer's chat line
+        Action,    // this copy's own: "start", "roll RAW", "resolve", "click SPACE",
+                   // "chat TYPED", "rematch"
+        Sent,      // a whole message to the peer
+        Received,  // a message from the peer, as the framer cut it
+        ChatMore,  // more bytes of the peer's chat line
     };
     std::int64_t ms = 0;  // since the record began: the connection, or the previous match's end
     Kind kind = Kind::Action;
@@ -82,7 +82,7 @@ enum class ReadError {
 struct ReadOutcome {
     std::optional<MatchRecord> record;
     ReadError error = ReadError::None;
-    int line = 0;  // where, 1-based; 0 for the file as a whole
+    int line = 0;            // where, 1-based; 0 for the file as a whole
     int firstEntryLine = 0;  // of a record read whole: the line of its first entry
 };
 

@@ -14,8 +14,8 @@ namespace {
 std::optional<int> Number(std::string_view text, int least, int most) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-        value < least || value > most) {
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < least ||
+        value > most) {
         return std::nullopt;
     }
     return value;
@@ -42,7 +42,8 @@ std::optional<table::Output> Act(table::Table& table, std::string_view action) {
             return table.Roll(*raw);
         }
     } else if (verb == "click") {
-        if (const std::optional<int> space = Number(rest, 0, 1000); space && match::IsSpace(*space)) {
+        if (const std::optional<int> space = Number(rest, 0, 1000);
+            space && match::IsSpace(*space)) {
             return table.Click(static_cast<match::SpaceId>(*space));
         }
     } else if (verb == "chat" && !bare) {
@@ -103,8 +104,8 @@ ReplayLoad Replay::Play(MatchRecord record, int firstEntryLine) {
                     return refuse(i);
                 }
                 times.clear();
-                for (std::size_t j = i + 1; j < entries.size() && entries[j].kind == Entry::Kind::Sent;
-                     ++j) {
+                for (std::size_t j = i + 1;
+                     j < entries.size() && entries[j].kind == Entry::Kind::Sent; ++j) {
                     if (entries[j].text.starts_with(link::kDataTag)) {
                         times.push_back(TimeOfState(entries[j].text));
                     }
@@ -128,8 +129,9 @@ ReplayLoad Replay::Play(MatchRecord record, int firstEntryLine) {
                 if (!expected.empty()) {
                     return refuse(i);
                 }
-                events = entry.kind == Entry::Kind::Received ? table.Receive(entry.text).events
-                                                             : table.ContinueChat(entry.text).events;
+                events = entry.kind == Entry::Kind::Received
+                             ? table.Receive(entry.text).events
+                             : table.ContinueChat(entry.text).events;
                 break;
         }
         replay.steps_.push_back({table.Match(), table.Over(), std::move(events)});

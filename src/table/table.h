@@ -75,10 +75,10 @@ struct Output {
 struct Passage {
     enum class Kind {
         StartTurn,
-        Roll,           // `value`: the raw draw
+        Roll,  // `value`: the raw draw
         ResolveRoll,
-        Click,          // `value`: the space
-        Chat,           // `text`: the line as typed
+        Click,  // `value`: the space
+        Chat,   // `text`: the line as typed
         AskRematch,
         Received,       // `text`: the message as the framer cut it
         ChatContinued,  // `text`: the bytes

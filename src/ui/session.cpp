@@ -46,11 +46,13 @@ Session::Session(SessionOptions options, QObject* parent)
       archive_(options_.matchFolder.isEmpty()
                    ? nullptr
                    : std::make_unique<record::Archive>(options_.matchFolder)),
-      recorder_([archive = archive_.get()](record::MatchRecord match) {
-          if (archive) {
-              archive->Keep(std::move(match));
-          }
-      }, {{}, {}, record::ProgramVersion()}) {
+      recorder_(
+          [archive = archive_.get()](record::MatchRecord match) {
+              if (archive) {
+                  archive->Keep(std::move(match));
+              }
+          },
+          {{}, {}, record::ProgramVersion()}) {
     options_.showBox = CountedBoxes(options_.showBox, boxDepth_);
     remote_->link()->setConnectTimeout(options_.connectTimeoutMs);
     remote_->link()->setHostLookup(options_.hostLookup);
@@ -129,7 +131,8 @@ void Session::sendToPeer(const std::string& message) {
 
 BoardWindow* Session::boardForUse() {
     if (!table_) {
-        table_ = std::make_unique<table::Table>(true, table::TableOptions{link::TimeOfDay, recorder_.Tap()});
+        table_ = std::make_unique<table::Table>(
+            true, table::TableOptions{link::TimeOfDay, recorder_.Tap()});
     }
     if (!board_) {
         board_ = new BoardWindow(options_.showBox);
@@ -265,7 +268,8 @@ void Session::onConnected(bool asHost) {
                     seat_ == computer_
                         ? std::string(ai::LevelName(computer_->player()->options().level))
                         : remote_->link()->peerAddress().toStdString());
-    table_ = std::make_unique<table::Table>(asHost, table::TableOptions{link::TimeOfDay, recorder_.Tap()});
+    table_ = std::make_unique<table::Table>(asHost,
+                                            table::TableOptions{link::TimeOfDay, recorder_.Tap()});
     if (finding_) {
         // The listen has ended: no more joiners.
         finding_->hostingEnded();

@@ -189,8 +189,10 @@ private slots:
         const auto read = kestrabay::record::ReadMatchFile(archive.Files().front());
         QVERIFY(read.record);
         const kestrabay::record::Header& header = read.record->header;
-        const bool won = copy->session->victoryWindow() && copy->session->victoryWindow()->isVisible();
-        QCOMPARE(header.result, won ? kestrabay::record::Result::Won : kestrabay::record::Result::Lost);
+        const bool won =
+            copy->session->victoryWindow() && copy->session->victoryWindow()->isVisible();
+        QCOMPARE(header.result,
+                 won ? kestrabay::record::Result::Won : kestrabay::record::Result::Lost);
         QVERIFY(header.computer);
         QCOMPARE(header.opponent, std::string("easy"));
         QCOMPARE(header.seat, 2);

@@ -39,8 +39,12 @@ struct Seen {
 
     static Seen Of(const match::Match& match, bool over) {
         const auto offered = match.Offered();
-        return {match.State(),    match.CurrentStatus(), match.LocalPlayer(),
-                over,             match.DieEnabled(),    match.Rolling(),
+        return {match.State(),
+                match.CurrentStatus(),
+                match.LocalPlayer(),
+                over,
+                match.DieEnabled(),
+                match.Rolling(),
                 {offered.begin(), offered.end()}};
     }
     friend bool operator==(const Seen&, const Seen&) = default;
@@ -143,7 +147,8 @@ private:
     void Flush() {
         for (bool more = true; more;) {
             more = false;
-            for (auto [framer, table] : {std::pair{&toHost_, &host_}, std::pair{&toJoiner_, &joiner_}}) {
+            for (auto [framer, table] :
+                 {std::pair{&toHost_, &host_}, std::pair{&toJoiner_, &joiner_}}) {
                 while (std::optional<link::Frame> frame = framer->Next()) {
                     more = true;
                     const Output out = frame->kind == link::FrameKind::ChatMore
@@ -166,8 +171,8 @@ private:
 
 std::string Valid() {
     MatchRecord record;
-    record.header = {"2026-12-13T16:44:55Z", "1.0", false, 2, 0, false, "192.0.2.7:1981",
-                     record::Result::Lost, 0, 40, false};
+    record.header = {"2026-12-13T16:44:55Z", "1.0", false, 2,    0, false, "192.0.2.7:1981",
+                     record::Result::Lost,   0,     40,    false};
     record.entries = {{0, Entry::Kind::Action, "start"},
                       {10, Entry::Kind::Received, "<DICE>*2"},
                       {20, Entry::Kind::Action, "chat hi"},
@@ -251,7 +256,8 @@ void RecordTest::recordedMatchesReplayStepForStep() {
         QVERIFY(*read.record == kept);
 
         record::ReplayLoad load = Replay::Load(file);
-        QVERIFY2(load.replay, qPrintable(QStringLiteral("match %1: line %2").arg(m).arg(load.line)));
+        QVERIFY2(load.replay,
+                 qPrintable(QStringLiteral("match %1: line %2").arg(m).arg(load.line)));
         Replay& replay = *load.replay;
         const std::vector<Seen>& seen = recorded.seenPerMatch[m];
         QCOMPARE(std::size_t(replay.Steps()), seen.size());
@@ -387,8 +393,8 @@ void RecordTest::refusedFiles_data() {
         ReadError::DoesNotReplay, 15);
     row("an action nobody takes", Replace(valid, "do start", "do fly"), ReadError::DoesNotReplay,
         12);
-    row("a roll beyond the die", Replace(valid, "do start", "do roll 9"),
-        ReadError::DoesNotReplay, 12);
+    row("a roll beyond the die", Replace(valid, "do start", "do roll 9"), ReadError::DoesNotReplay,
+        12);
 }
 
 void RecordTest::refusedFiles() {
@@ -432,7 +438,8 @@ void RecordTest::archiveKeepsTheNewest() {
             const record::ReadOutcome read = record::ReadMatchFile(files[i]);
             QVERIFY(read.record);
             QVERIFY(*read.record == records[std::size_t(4 - i)]);
-            QCOMPARE(record::ReadHeaderFile(files[i]).record->header, records[std::size_t(4 - i)].header);
+            QCOMPARE(record::ReadHeaderFile(files[i]).record->header,
+                     records[std::size_t(4 - i)].header);
         }
     }
     QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 3);  // no temporary files left over
