@@ -52,6 +52,11 @@ Headless::Headless(ComputerOptions options, const QString& matchFolder, QObject*
     });
 }
 
+Headless::~Headless() {
+    // The player's table reports to the recorder: it goes first.
+    delete player_;
+}
+
 bool Headless::listen(quint16 port, QString* error) {
     if (!seat_->listen(port, error)) {
         return false;

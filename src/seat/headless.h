@@ -25,6 +25,7 @@ public:
     // Each finished match is kept as a file in `matchFolder`; empty: nowhere.
     explicit Headless(ComputerOptions options, const QString& matchFolder = {},
                       QObject* parent = nullptr);
+    ~Headless() override;
 
     // Hosts on the port, on every local address. False, with the reason, when that fails.
     bool listen(quint16 port, QString* error);
