@@ -208,7 +208,8 @@ ReadOutcome ReadHead(Lines& lines, std::size_t& entries) {
             const std::optional<std::string> detail =
                 space == std::string_view::npos ? std::optional<std::string>(std::string())
                                                 : Unescape(value.substr(space + 1));
-            ok = ok && (kind == "computer" || kind == "remote") && detail;
+            ok = ok && (kind == "computer" || kind == "remote") && detail &&
+                 detail->size() <= kMaxOpponentBytes;
             header.computer = kind == "computer";
             header.opponent = detail.value_or(std::string());
         } else if (key == "result") {
@@ -423,6 +424,9 @@ ReadOutcome ReadMatch(std::string_view bytes) {
         std::optional<std::string> text = Unescape(line->substr(second + 1));
         if (!ms || named == std::end(kEntryNames) || !text) {
             return Fail(ReadError::BadEntry, lines.Number());
+        }
+        if (text->size() > kMaxTextBytes) {
+            return Fail(ReadError::TooLarge, lines.Number());
         }
         last = *ms;
         entries.push_back(Entry{*ms, named->kind, std::move(*text)});

@@ -22,6 +22,9 @@ inline constexpr std::string_view kFileSuffix = ".kbmatch";
 inline constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
 inline constexpr std::size_t kMaxLineBytes = 4096;
 inline constexpr std::size_t kMaxEntries = 20000;
+// An entry's text and the opponent, as bytes: even with every byte escaped they fit in a line.
+inline constexpr std::size_t kMaxTextBytes = kMaxLineBytes / 4 - 16;
+inline constexpr std::size_t kMaxOpponentBytes = 60;
 
 enum class Result { Won, Lost, GaveUp, Disconnected };
 
@@ -70,7 +73,8 @@ struct MatchRecord {
 enum class ReadError {
     None,
     Unreadable,     // the file cannot be opened
-    TooLarge,       // over kMaxFileBytes, a line over kMaxLineBytes or over kMaxEntries entries
+    TooLarge,       // over kMaxFileBytes, a line over kMaxLineBytes or a text over
+                    // kMaxTextBytes, or over kMaxEntries entries
     NotAMatchFile,  // the first line is not ours
     NewerVersion,   // written by a later program with a format this one does not know
     BadHeader,      // a header field missing or out of range

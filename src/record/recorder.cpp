@@ -88,6 +88,7 @@ void Recorder::Begin(bool host, bool computer, std::string opponent) {
     }
     computer_ = computer;
     opponent_ = std::move(opponent);
+    opponent_.resize(std::min(opponent_.size(), kMaxOpponentBytes));
     Open(host, match::Match::ConnectionSeat(host), 0);
     state_ = State::Live;
 }
@@ -117,8 +118,10 @@ void Recorder::Pass(const table::Passage& passage) {
         return;
     }
     // A passage goes in whole or not at all, so that what is kept always replays.
+    const auto tooLong = [](std::string_view text) { return text.size() > kMaxTextBytes; };
     if (record_.entries.size() + 1 + out.send.size() > options_.maxEntries ||
-        bytes_ + passage.text.size() > options_.maxBytes) {
+        bytes_ + passage.text.size() > options_.maxBytes || tooLong(passage.text) ||
+        std::any_of(out.send.begin(), out.send.end(), tooLong)) {
         record_.header.cut = true;
     }
     if (!record_.header.cut) {

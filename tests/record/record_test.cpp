@@ -383,6 +383,10 @@ void RecordTest::refusedFiles_data() {
     row("junk after the end", valid + "0 in <DICE>*1\n", ReadError::BadEntry, 19);
     row("endless line", Replace(valid, "chat hi", "chat " + std::string(5000, 'a')),
         ReadError::TooLarge, 14);
+    row("overlong text", Replace(valid, "chat hi", "chat " + std::string(1100, 'a')),
+        ReadError::TooLarge, 14);
+    row("overlong opponent", Replace(valid, "192.0.2.7:1981", std::string(61, '7')),
+        ReadError::BadHeader, 6);
     row("endless header line", Replace(valid, "date ", "date " + std::string(5000, '2')),
         ReadError::TooLarge, 2);
     row("too large", valid + std::string(record::kMaxFileBytes, '\n'), ReadError::TooLarge, 0);
