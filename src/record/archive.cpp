@@ -29,9 +29,10 @@ void Write(const QString& folder, int bound, const MatchRecord& record) {
     }
     const QString stem =
         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    QString name = stem + kSuffix;
-    for (int n = 2; dir.exists(name); ++n) {
-        name = stem + QStringLiteral("-%1").arg(n) + kSuffix;
+    // Two matches kept within one millisecond still sort in the order they were kept.
+    QString name;
+    for (int n = 0; name.isEmpty() || dir.exists(name); ++n) {
+        name = stem + QStringLiteral("-%1").arg(n, 3, 10, QLatin1Char('0')) + kSuffix;
     }
     const std::string text = WriteMatch(record);
     QSaveFile file(dir.filePath(name));
