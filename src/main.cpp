@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "record/refusal.h"
 #include "seat/headless.h"
 #include "ui/message_box.h"
 #include "ui/session.h"
@@ -43,7 +44,10 @@ int RunHeadless(const kestrabay::app::CommandLine& line) {
     kestrabay::seat::ComputerOptions options;
     options.level = *line.computer;
     options.rematchAfterMs = Headless::kRematchAfterMs;
-    Headless player(options);
+    // Its matches are kept apart from those played at the windows.
+    QCoreApplication::setApplicationName(QStringLiteral("Kestrabay"));
+    Headless player(options,
+                    kestrabay::record::Archive::DataFolder(QStringLiteral("headless-matches")));
     QObject::connect(&player, &Headless::logged, [](const QString& text) {
         Print(stdout,
               QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz ")) + text + u'\n');
@@ -61,6 +65,17 @@ int RunHeadless(const kestrabay::app::CommandLine& line) {
         player.connectTo(line.host, line.port);
     }
     return QCoreApplication::exec();
+}
+
+// A recorded match: a file that cannot be replayed is refused in one line, before any display.
+int RunReplay(const QString& path) {
+    const kestrabay::record::OpenedReplay opened = kestrabay::record::OpenReplay(path);
+    if (!opened.replay) {
+        Print(stderr, QStringLiteral("kestrabay: %1\n").arg(opened.refusal));
+        return 2;
+    }
+    Print(stdout, kestrabay::record::ReplaySummary(path, *opened.replay) + u'\n');
+    return 0;
 }
 
 }  // namespace
@@ -91,6 +106,11 @@ int main(int argc, char** argv) {
             kestrabay::ui::ExecBox(nullptr, kestrabay::ui::LinkErrorBox(line.errors));
         }
         return 2;
+    }
+    if (line.mode == StartMode::Replay) {
+        QCoreApplication core(argc, argv);
+        kestrabay::ui::InstallTranslations();
+        return RunReplay(line.replayFile);
     }
     if (line.computer) {
         QCoreApplication core(argc, argv);

@@ -814,4 +814,43 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
             <translation>siegt!</translation>
         </message>
     </context>
+    <context>
+        <name>kestrabay::record</name>
+        <message>
+            <source>%1 cannot be opened.</source>
+            <translation>%1 lässt sich nicht öffnen.</translation>
+        </message>
+        <message>
+            <source>%1 is too large for a match file.</source>
+            <translation>%1 ist zu groß für eine Partiedatei.</translation>
+        </message>
+        <message>
+            <source>%1 is not a Kestrabay match file.</source>
+            <translation>%1 ist keine Partiedatei von Kestrabay.</translation>
+        </message>
+        <message>
+            <source>%1 was written by a newer Kestrabay: update the game to open it.</source>
+            <translation>%1 stammt von einem neueren Kestrabay: Aktualisiere das Spiel, um sie zu öffnen.</translation>
+        </message>
+        <message>
+            <source>%1 is damaged: line %2 of its header is wrong.</source>
+            <translation>%1 ist beschädigt: Zeile %2 des Kopfes ist falsch.</translation>
+        </message>
+        <message>
+            <source>%1 is damaged: line %2 cannot be read.</source>
+            <translation>%1 ist beschädigt: Zeile %2 ist unlesbar.</translation>
+        </message>
+        <message>
+            <source>%1 is cut short: it breaks off at line %2.</source>
+            <translation>%1 ist unvollständig: Sie bricht in Zeile %2 ab.</translation>
+        </message>
+        <message>
+            <source>%1 is damaged: the match does not replay at line %2.</source>
+            <translation>%1 ist beschädigt: Die Partie lässt sich ab Zeile %2 nicht nachspielen.</translation>
+        </message>
+        <message>
+            <source>%1 replays: %2 turns, %3 steps.</source>
+            <translation>%1 lässt sich nachspielen: %2 Züge, %3 Schritte.</translation>
+        </message>
+    </context>
 </TS>

@@ -814,4 +814,43 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
             <translation>¡gana!</translation>
         </message>
     </context>
+    <context>
+        <name>kestrabay::record</name>
+        <message>
+            <source>%1 cannot be opened.</source>
+            <translation>No se puede abrir %1.</translation>
+        </message>
+        <message>
+            <source>%1 is too large for a match file.</source>
+            <translation>%1 es demasiado grande para un archivo de partida.</translation>
+        </message>
+        <message>
+            <source>%1 is not a Kestrabay match file.</source>
+            <translation>%1 no es un archivo de partida de Kestrabay.</translation>
+        </message>
+        <message>
+            <source>%1 was written by a newer Kestrabay: update the game to open it.</source>
+            <translation>%1 viene de una versión más reciente de Kestrabay: actualiza el juego para abrirlo.</translation>
+        </message>
+        <message>
+            <source>%1 is damaged: line %2 of its header is wrong.</source>
+            <translation>%1 está dañado: la línea %2 de su cabecera es incorrecta.</translation>
+        </message>
+        <message>
+            <source>%1 is damaged: line %2 cannot be read.</source>
+            <translation>%1 está dañado: la línea %2 no se puede leer.</translation>
+        </message>
+        <message>
+            <source>%1 is cut short: it breaks off at line %2.</source>
+            <translation>%1 está incompleto: se corta en la línea %2.</translation>
+        </message>
+        <message>
+            <source>%1 is damaged: the match does not replay at line %2.</source>
+            <translation>%1 está dañado: la partida no se puede reproducir en la línea %2.</translation>
+        </message>
+        <message>
+            <source>%1 replays: %2 turns, %3 steps.</source>
+            <translation>%1 se puede reproducir: %2 turnos, %3 pasos.</translation>
+        </message>
+    </context>
 </TS>

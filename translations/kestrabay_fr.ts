@@ -814,4 +814,43 @@ Si tu trouves des bogues, envoie une description de ce qui s'est mal passé par 
             <translation>gagne !</translation>
         </message>
     </context>
+    <context>
+        <name>kestrabay::record</name>
+        <message>
+            <source>%1 cannot be opened.</source>
+            <translation>Impossible d'ouvrir %1.</translation>
+        </message>
+        <message>
+            <source>%1 is too large for a match file.</source>
+            <translation>%1 est trop gros pour un fichier de partie.</translation>
+        </message>
+        <message>
+            <source>%1 is not a Kestrabay match file.</source>
+            <translation>%1 n'est pas un fichier de partie Kestrabay.</translation>
+        </message>
+        <message>
+            <source>%1 was written by a newer Kestrabay: update the game to open it.</source>
+            <translation>%1 vient d'une version plus récente de Kestrabay : mets le jeu à jour pour l'ouvrir.</translation>
+        </message>
+        <message>
+            <source>%1 is damaged: line %2 of its header is wrong.</source>
+            <translation>%1 est abîmé : la ligne %2 de son en-tête est erronée.</translation>
+        </message>
+        <message>
+            <source>%1 is damaged: line %2 cannot be read.</source>
+            <translation>%1 est abîmé : la ligne %2 est illisible.</translation>
+        </message>
+        <message>
+            <source>%1 is cut short: it breaks off at line %2.</source>
+            <translation>%1 est incomplet : il s'arrête à la ligne %2.</translation>
+        </message>
+        <message>
+            <source>%1 is damaged: the match does not replay at line %2.</source>
+            <translation>%1 est abîmé : la partie ne se rejoue pas à la ligne %2.</translation>
+        </message>
+        <message>
+            <source>%1 replays: %2 turns, %3 steps.</source>
+            <translation>%1 se rejoue : %2 tours, %3 étapes.</translation>
+        </message>
+    </context>
 </TS>

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Every test again, built by clang with AddressSanitizer and UndefinedBehaviorSanitizer, then the
-# framer's fuzzer for a minute from the seed corpus.
+# framer's fuzzer and the match file reader's, a minute each from their seed corpora.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -35,3 +35,9 @@ trap 'rm -rf "$work"' EXIT
 cp fuzz/corpus/* "$work"/
 "$build/fuzz/framer_fuzz" -max_total_time=60 -max_len=4096 -print_final_stats=1 \
     -artifact_prefix="$build/" "$work"
+
+records=$(mktemp -d)
+trap 'rm -rf "$work" "$records"' EXIT
+cp fuzz/record_corpus/* "$records"/
+"$build/fuzz/record_fuzz" -max_total_time=60 -max_len=65536 -print_final_stats=1 \
+    -artifact_prefix="$build/record-" "$records"

@@ -72,6 +72,9 @@ struct Options {
     // Qt's own options, taken here so that the whole line is checked before a window system is
     // asked for; QApplication takes them out again and acts on them.
     QList<QCommandLineOption> qt = QtOptions();
+    QCommandLineOption replay{QStringLiteral("replay"),
+                              QStringLiteral("Replay the match recorded in FILE."),
+                              QStringLiteral("FILE")};
 };
 
 void Configure(QCommandLineParser& parser, const Options& options) {
@@ -79,8 +82,8 @@ void Configure(QCommandLineParser& parser, const Options& options) {
         QStringLiteral("A pirate board game for two players on two computers."));
     // -h and -v stay short options; everything else is spelt out.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions(
-        {options.help, options.version, options.connect, options.listen, options.computer});
+    parser.addOptions({options.help, options.version, options.connect, options.listen,
+                       options.computer, options.replay});
     parser.addOptions(options.qt);
     parser.addPositionalArgument(
         QStringLiteral("LINK"),
@@ -258,6 +261,16 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QStringList positional = parser.positionalArguments();
     const bool connect = parser.isSet(options.connect);
     const bool listen = parser.isSet(options.listen);
+    if (parser.isSet(options.replay)) {
+        // A replay needs no opponent.
+        if (connect || listen || parser.isSet(options.computer) || !positional.isEmpty()) {
+            line.errors << QStringLiteral("--replay excludes a game to play");
+            return line;
+        }
+        line.mode = StartMode::Replay;
+        line.replayFile = parser.value(options.replay);
+        return line;
+    }
     if (connect && listen) {
         line.errors << QStringLiteral("--connect and --listen exclude each other");
         return line;

@@ -22,8 +22,8 @@ enum class StartMode {
     Listen,   // host on port
     Help,     // print the usage and stop
     Version,  // print the version and stop
+    Replay,   // replay the recorded match in `replayFile`
 };
-
 
 struct CommandLine {
     StartMode mode = StartMode::Window;
@@ -31,7 +31,8 @@ struct CommandLine {
     quint16 port = kDefaultPort;
     std::optional<ai::Level> computer;  // set: a headless computer player takes the seat
     bool link = false;  // the line names a kestrabay: link, as the desktop hands a clicked one over
-    QStringList errors;                     // one line each; empty when the line made sense
+    QString replayFile;  // Replay: the match file
+    QStringList errors;  // one line each; empty when the line made sense
 };
 
 // `arguments` as QCoreApplication::arguments() gives them, the program name first.

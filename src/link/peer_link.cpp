@@ -191,6 +191,22 @@ void PeerLink::send(const std::string& message) {
     socket_->flush();
 }
 
+QString PeerLink::peerAddress() const {
+    if (!socket_) {
+        return {};
+    }
+    QHostAddress address = socket_->peerAddress();
+    bool mapped = false;
+    const quint32 v4 = address.toIPv4Address(&mapped);
+    if (mapped) {
+        address = QHostAddress(v4);
+    }
+    const QString text = address.protocol() == QAbstractSocket::IPv6Protocol
+                             ? QStringLiteral("[%1]").arg(address.toString())
+                             : address.toString();
+    return QStringLiteral("%1:%2").arg(text).arg(socket_->peerPort());
+}
+
 bool PeerLink::isConnected() const {
     return established_ && socket_ && socket_->state() == QAbstractSocket::ConnectedState;
 }

@@ -51,6 +51,9 @@ public:
     void send(const std::string& message);
 
     bool isConnected() const;
+    // The other copy's address and port, "192.0.2.7:1981" or "[2001:db8::7]:2000"; empty
+    // without a connection.
+    QString peerAddress() const;
     // The port of the last listen.
     quint16 listenPort() const { return listenPort_; }
 

@@ -92,7 +92,7 @@ void ComputerPlayer::begin(bool asHost) {
     active_ = true;
     between_ = false;
     spokeThisTurn_ = false;
-    table_ = table::Table(asHost, {link::TimeOfDay});
+    table_ = table::Table(asHost, {link::TimeOfDay, options_.tap});
     emit logged(QStringLiteral("connected: the computer (%1) plays %2")
                     .arg(QString::fromLatin1(policy_->Name().data(),
                                              qsizetype(policy_->Name().size())),

@@ -34,6 +34,7 @@ struct ComputerOptions {
     // This long after a game over it asks for a rematch itself; below 0 it waits to be asked.
     int rematchAfterMs = -1;
     bool speaks = true;  // now and then a line in the chat
+    table::Tap tap;      // sees every call of its table, as a recorder does; empty: nobody
 };
 
 class ComputerPlayer : public QObject {

@@ -1,12 +1,28 @@
 #include "seat/headless.h"
 
 namespace kestrabay::seat {
+namespace {
 
-Headless::Headless(ComputerOptions options, QObject* parent)
+ComputerOptions Tapped(ComputerOptions options, record::Recorder& recorder) {
+    options.tap = recorder.Tap();
+    return options;
+}
+
+}  // namespace
+
+Headless::Headless(ComputerOptions options, const QString& matchFolder, QObject* parent)
     : QObject(parent),
+      archive_(matchFolder.isEmpty() ? nullptr : std::make_unique<record::Archive>(matchFolder)),
+      recorder_(
+          [archive = archive_.get()](record::MatchRecord match) {
+              if (archive) {
+                  archive->Keep(std::move(match));
+              }
+          },
+          {{}, {}, record::ProgramVersion()}),
       seat_(new RemoteSeat(this)),
       link_(seat_->link()),
-      player_(new ComputerPlayer(std::move(options), this)) {
+      player_(new ComputerPlayer(Tapped(std::move(options), recorder_), this)) {
     connect(player_, &ComputerPlayer::logged, this, &Headless::logged);
     connect(player_, &ComputerPlayer::send, this,
             [this](const std::string& message) { seat_->send(message); });
@@ -17,6 +33,7 @@ Headless::Headless(ComputerOptions options, QObject* parent)
         [player = player_](std::string_view message) { return player->mayComeNext(message); });
     connect(seat_, &Seat::connected, this, [this](bool asHost) {
         connectedOnce_ = true;
+        recorder_.Begin(asHost, false, link_->peerAddress().toStdString());
         emit logged(asHost ? QStringLiteral("a player joined") : QStringLiteral("joined"));
         player_->begin(asHost);
     });
@@ -25,6 +42,7 @@ Headless::Headless(ComputerOptions options, QObject* parent)
         emit finished(false);
     });
     connect(seat_, &Seat::connectionLost, this, [this] {
+        recorder_.End(record::Result::Disconnected);
         player_->stop();
         const int matches = player_->matchesEnded();
         emit logged(QStringLiteral("the connection has ended after %1 %2")
@@ -32,6 +50,11 @@ Headless::Headless(ComputerOptions options, QObject* parent)
                         .arg(matches == 1 ? QStringLiteral("match") : QStringLiteral("matches")));
         emit finished(true);
     });
+}
+
+Headless::~Headless() {
+    // The player's table reports to the recorder: it goes first.
+    delete player_;
 }
 
 bool Headless::listen(quint16 port, QString* error) {

@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "link/peer_link.h"
+#include "record/archive.h"
+#include "record/recorder.h"
 #include "seat/computer_player.h"
 #include "seat/remote_seat.h"
 
@@ -20,7 +22,10 @@ public:
     // itself, unless the other side asked first.
     static constexpr int kRematchAfterMs = 3000;
 
-    explicit Headless(ComputerOptions options, QObject* parent = nullptr);
+    // Each finished match is kept as a file in `matchFolder`; empty: nowhere.
+    explicit Headless(ComputerOptions options, const QString& matchFolder = {},
+                      QObject* parent = nullptr);
+    ~Headless() override;
 
     // Hosts on the port, on every local address. False, with the reason, when that fails.
     bool listen(quint16 port, QString* error);
@@ -38,6 +43,8 @@ signals:
     void finished(bool connectedOnce);
 
 private:
+    std::unique_ptr<record::Archive> archive_;
+    record::Recorder recorder_;
     RemoteSeat* seat_;
     link::PeerLink* link_;
     ComputerPlayer* player_;

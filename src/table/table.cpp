@@ -198,9 +198,48 @@ void Table::MoveEvents(Output& out, const match::Outcome& outcome, int mover, bo
     }
 }
 
-// ---- local actions ----
+void Table::AwaitRematch(int seat) {
+    NewMatch(seat);
+    over_ = true;
+    asked_ = false;
+    crossedFirst_ = false;
+}
+
+Output Table::Tapped(Passage::Kind kind, int value, std::string_view text, Output out) const {
+    if (options_.tap) {
+        options_.tap(Passage{kind, value, text, out});
+    }
+    return out;
+}
 
 Output Table::StartTurn() {
+    return Tapped(Passage::Kind::StartTurn, 0, {}, OnStartTurn());
+}
+Output Table::Roll(int raw) {
+    return Tapped(Passage::Kind::Roll, raw, {}, OnRoll(raw));
+}
+Output Table::ResolveRoll() {
+    return Tapped(Passage::Kind::ResolveRoll, 0, {}, OnResolveRoll());
+}
+Output Table::Click(match::SpaceId space) {
+    return Tapped(Passage::Kind::Click, space, {}, OnClick(space));
+}
+Output Table::Chat(std::string_view typed) {
+    return Tapped(Passage::Kind::Chat, 0, typed, OnChat(typed));
+}
+Output Table::AskRematch() {
+    return Tapped(Passage::Kind::AskRematch, 0, {}, OnAskRematch());
+}
+Output Table::Receive(std::string_view message) {
+    return Tapped(Passage::Kind::Received, 0, message, OnReceive(message));
+}
+Output Table::ContinueChat(std::string_view bytes) {
+    return Tapped(Passage::Kind::ChatContinued, 0, bytes, OnContinueChat(bytes));
+}
+
+// ---- local actions ----
+
+Output Table::OnStartTurn() {
     Output out;
     if (over_ || match_.TurnStarted()) {
         return out;
@@ -211,7 +250,7 @@ Output Table::StartTurn() {
     return out;
 }
 
-Output Table::Roll(int raw) {
+Output Table::OnRoll(int raw) {
     Output out;
     if (!match_.DieEnabled()) {
         return out;
@@ -224,7 +263,7 @@ Output Table::Roll(int raw) {
     return out;
 }
 
-Output Table::ResolveRoll() {
+Output Table::OnResolveRoll() {
     Output out;
     if (!match_.Rolling()) {
         return out;
@@ -237,7 +276,7 @@ Output Table::ResolveRoll() {
     return out;
 }
 
-Output Table::Click(match::SpaceId space) {
+Output Table::OnClick(match::SpaceId space) {
     Output out;
     if (over_ || !match_.IsOffered(space)) {
         return out;
@@ -263,7 +302,7 @@ Output Table::Click(match::SpaceId space) {
     return out;
 }
 
-Output Table::Chat(std::string_view typed) {
+Output Table::OnChat(std::string_view typed) {
     Output out;
     const std::string words = DefusedChat(typed);
     const std::string line = link::ChatLine(LocalPlayer(), words);
@@ -274,7 +313,7 @@ Output Table::Chat(std::string_view typed) {
     return out;
 }
 
-Output Table::AskRematch() {
+Output Table::OnAskRematch() {
     Output out;
     if (!over_) {
         return out;
@@ -293,7 +332,7 @@ Output Table::AskRematch() {
 
 // ---- the peer ----
 
-Output Table::Receive(std::string_view text) {
+Output Table::OnReceive(std::string_view text) {
     const link::Message message = link::Decode(text);
     Output out = ReceiveDecoded(message);
     out.received = message.kind;
@@ -533,7 +572,7 @@ Output Table::ReceiveChat(const link::Message& message) {
     return out;
 }
 
-Output Table::ContinueChat(std::string_view bytes) {
+Output Table::OnContinueChat(std::string_view bytes) {
     Output out;
     const std::string more = ShownChat(bytes, chatUnitsLeft_);
     if (!more.empty()) {

@@ -71,10 +71,31 @@ struct Output {
     bool Has(Event::Kind kind) const;
 };
 
+// One call of a table as it passed: what went in and what came of it, for a recorder.
+struct Passage {
+    enum class Kind {
+        StartTurn,
+        Roll,  // `value`: the raw draw
+        ResolveRoll,
+        Click,  // `value`: the space
+        Chat,   // `text`: the line as typed
+        AskRematch,
+        Received,       // `text`: the message as the framer cut it
+        ChatContinued,  // `text`: the bytes
+    };
+    Kind kind;
+    int value = 0;
+    std::string_view text;
+    const Output& out;
+};
+using Tap = std::function<void(const Passage&)>;
+
 struct TableOptions {
     // The sender's time of day as the last field of a state; empty: the hours as the C library
     // gives them.
     std::function<std::string()> timeOfDay;
+    // Sees every call and what it gave, after the table has taken it; empty: nobody.
+    Tap tap;
 };
 
 class Table {
@@ -115,11 +136,23 @@ public:
 
     // A position to play on from, as an analysis or a test sets it up.
     void SetState(const match::MatchState& state) { match_.SetState(state); }
+    // As the table stands after a match in which this copy played `seat`: waiting for a
+    // rematch. A replay of a later match of one connection starts from here.
+    void AwaitRematch(int seat);
 
     // The chat input's limit, in UTF-16 units as the input counts them.
     static constexpr int kMaxTypedUnits = 150;
 
 private:
+    Output Tapped(Passage::Kind kind, int value, std::string_view text, Output out) const;
+    Output OnStartTurn();
+    Output OnRoll(int raw);
+    Output OnResolveRoll();
+    Output OnClick(match::SpaceId space);
+    Output OnChat(std::string_view typed);
+    Output OnAskRematch();
+    Output OnReceive(std::string_view message);
+    Output OnContinueChat(std::string_view bytes);
     void Send(Output& out, const match::Effects& effects);
     void Call(Output& out, const match::PeerFault& fault);
     void Fair() { lastFault_.reset(); }

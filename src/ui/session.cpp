@@ -35,11 +35,24 @@ SessionOptions DesktopSessionOptions() {
         std::make_shared<QSettings>(QStringLiteral("Kestrabay"), QStringLiteral("Kestrabay"));
     options.sounds = std::make_shared<EffectSoundPlayer>();
     options.finding = FindingOptions{};
+    options.matchFolder = record::Archive::DataFolder(QStringLiteral("matches"));
     return options;
 }
 
 Session::Session(SessionOptions options, QObject* parent)
-    : QObject(parent), options_(std::move(options)), remote_(new seat::RemoteSeat(this)) {
+    : QObject(parent),
+      options_(std::move(options)),
+      remote_(new seat::RemoteSeat(this)),
+      archive_(options_.matchFolder.isEmpty()
+                   ? nullptr
+                   : std::make_unique<record::Archive>(options_.matchFolder)),
+      recorder_(
+          [archive = archive_.get()](record::MatchRecord match) {
+              if (archive) {
+                  archive->Keep(std::move(match));
+              }
+          },
+          {{}, {}, record::ProgramVersion()}) {
     options_.showBox = CountedBoxes(options_.showBox, boxDepth_);
     remote_->link()->setConnectTimeout(options_.connectTimeoutMs);
     remote_->link()->setHostLookup(options_.hostLookup);
@@ -90,6 +103,7 @@ void Session::start() {
 }
 
 void Session::stop() {
+    recorder_.End(record::Result::GaveUp);
     seat_->reset();
     if (finding_) {
         finding_->hostingEnded();
@@ -123,7 +137,8 @@ void Session::sendToPeer(const std::string& message) {
 
 BoardWindow* Session::boardForUse() {
     if (!table_) {
-        table_ = std::make_unique<table::Table>(true, table::TableOptions{link::TimeOfDay});
+        table_ = std::make_unique<table::Table>(
+            true, table::TableOptions{link::TimeOfDay, recorder_.Tap()});
     }
     if (!board_) {
         board_ = new BoardWindow(options_.showBox);
@@ -258,7 +273,12 @@ void Session::onConnectFailed(const QString& reason) {
 void Session::onConnected(bool asHost) {
     // A new opponent, a new conversation: nothing of an earlier one is left on the board.
     closeBoard();
-    table_ = std::make_unique<table::Table>(asHost, table::TableOptions{link::TimeOfDay});
+    recorder_.Begin(asHost, seat_ == computer_,
+                    seat_ == computer_
+                        ? std::string(ai::LevelName(computer_->player()->options().level))
+                        : remote_->link()->peerAddress().toStdString());
+    table_ = std::make_unique<table::Table>(asHost,
+                                            table::TableOptions{link::TimeOfDay, recorder_.Tap()});
     if (finding_) {
         // The listen has ended: no more joiners.
         finding_->hostingEnded();
@@ -270,6 +290,7 @@ void Session::onConnected(bool asHost) {
 }
 
 void Session::onConnectionLost() {
+    recorder_.End(record::Result::Disconnected);
     // Whatever was up, the match cannot go on. Say so first, then start over.
     QWidget* parent = nullptr;
     if (board_ && board_->isVisible()) {
@@ -294,6 +315,7 @@ void Session::onConnectionLost() {
 }
 
 void Session::returnToIdle() {
+    recorder_.End(record::Result::GaveUp);
     seat_->reset();
     // A new game starts where the connection window leads: with another copy.
     adoptSeat(remote_);

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "link/peer_link.h"
+#include "record/archive.h"
+#include "record/recorder.h"
 #include "seat/computer_seat.h"
 #include "seat/remote_seat.h"
 #include "table/table.h"
@@ -45,6 +47,8 @@ struct SessionOptions {
     std::optional<FindingOptions> finding;
     // The computer as the opponent; its level and turn start are set when it sits down.
     seat::ComputerOptions computer;
+    // Where each finished match is kept as a file; empty: nowhere.
+    QString matchFolder;
 };
 
 // What the program itself runs with: the user's settings, the sounds, the finding panel.
@@ -136,6 +140,8 @@ private:
     // This copy's side of the conversation with the opponent, one per connection: the board
     // drives it, the peer's messages go to it, and it says where a received chat line ends.
     std::unique_ptr<table::Table> table_;
+    std::unique_ptr<record::Archive> archive_;  // null: matches are not kept
+    record::Recorder recorder_;                 // follows every table of this copy
     QPointer<ComputerDialog> computerDialog_;
     Attention* attention_ = nullptr;
     QPointer<FindingPanel> finding_;

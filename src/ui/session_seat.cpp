@@ -41,6 +41,7 @@ void Session::playComputer(ai::Level level, Beginner beginner) {
         RememberComputerLevel(*options_.settings, level);
     }
     // Whatever was under way with a remote copy ends here.
+    recorder_.End(record::Result::GaveUp);
     seat_->reset();
     if (finding_) {
         finding_->hostingEnded();

@@ -180,6 +180,16 @@ void CommandLineTest::parse_data() {
         "--computer needs --connect, --listen or a link");
     row("computer without level", {"--listen", "--computer"}, kWindow, none, 1981, kNoComputer,
         "Missing value after '--computer'");
+
+    // --replay FILE, alone.
+    row("replay", {"--replay", "old match.kbmatch"}, StartMode::Replay, none, 1981, kNoComputer,
+        none);
+    row("replay and a game", {"--replay", "m.kbmatch", "--listen"}, kWindow, none, 1981,
+        kNoComputer, "--replay excludes a game to play");
+    row("replay and a link", {"kestrabay://harbour", "--replay=m.kbmatch"}, kWindow, none, 1981,
+        kNoComputer, "--replay excludes a game to play");
+    row("replay without file", {"--replay"}, kWindow, none, 1981, kNoComputer,
+        "Missing value after '--replay'");
 }
 
 void CommandLineTest::parse() {
@@ -202,6 +212,7 @@ void CommandLineTest::parse() {
     QCOMPARE(line.host, host);
     QCOMPARE(int(line.port), port);
     QCOMPARE(line.computer ? int(*line.computer) : kNoComputer, computer);
+    QCOMPARE(line.replayFile, mode == StartMode::Replay ? arguments.last() : QString());
 }
 
 void CommandLineTest::linkFromTheDesktop_data() {
@@ -225,7 +236,7 @@ void CommandLineTest::linkFromTheDesktop() {
 void CommandLineTest::helpNamesEveryOption() {
     const QString help = CommandLineHelp();
     for (const char* option : {"--help", "--version", "--connect <HOST[:PORT]>", "--listen",
-                               "--computer <LEVEL>", "[LINK | PORT]"}) {
+                               "--computer <LEVEL>", "--replay <FILE>", "[LINK | PORT]"}) {
         QVERIFY2(help.contains(QLatin1String(option)), option);
     }
     // Qt's own options are taken, not offered.

@@ -15,6 +15,9 @@
 #include "match/outcomes.h"
 #include "match/roll.h"
 #include "play_fixture.h"
+#include "record/archive.h"
+#include "record/refusal.h"
+#include "record/replay.h"
 #include "seat/headless.h"
 #include "ui/computer_dialog.h"
 #include "ui/remembered.h"
@@ -26,11 +29,12 @@ using kestrabay::ui::SessionOptions;
 
 namespace {
 
-std::unique_ptr<Copy> Player(std::shared_ptr<QSettings> settings = {}) {
-    return std::make_unique<Copy>(0, false, [settings](SessionOptions& o) {
+std::unique_ptr<Copy> Player(std::shared_ptr<QSettings> settings = {}, QString matches = {}) {
+    return std::make_unique<Copy>(0, false, [settings, matches](SessionOptions& o) {
         o.computer.paceMs = 0;
         o.computer.seed = 11;
         o.settings = settings;
+        o.matchFolder = matches;
     });
 }
 
@@ -163,7 +167,8 @@ private slots:
         QTemporaryDir dir;
         auto settings = std::make_shared<QSettings>(dir.filePath("k.ini"), QSettings::IniFormat);
         kestrabay::ui::RememberComputerLevel(*settings, Level::Easy);
-        auto copy = Player(settings);
+        const QString matches = dir.filePath("matches");
+        auto copy = Player(settings, matches);
         QTest::mouseClick(copy->session->connectionWindow()->computerButton(), Qt::LeftButton);
         auto* dialog = copy->session->computerDialog();
         QCOMPARE(dialog->level(), Level::Easy);
@@ -177,6 +182,45 @@ private slots:
         QVERIFY(copy->state().currentPlayer == 2);
         std::mt19937 dice(9);
         QVERIFY(MatchByClicks(*copy, dice, copy->session->computerSeat()->player()));
+
+        // The match is kept, and replays through a table as it was played.
+        const kestrabay::record::Archive archive(matches);
+        QTRY_COMPARE(archive.Files().size(), 1);
+        const auto read = kestrabay::record::ReadMatchFile(archive.Files().front());
+        QVERIFY(read.record);
+        const kestrabay::record::Header& header = read.record->header;
+        const bool won =
+            copy->session->victoryWindow() && copy->session->victoryWindow()->isVisible();
+        QCOMPARE(header.result,
+                 won ? kestrabay::record::Result::Won : kestrabay::record::Result::Lost);
+        QVERIFY(header.computer);
+        QCOMPARE(header.opponent, std::string("easy"));
+        QCOMPARE(header.seat, 2);
+        const auto replay = kestrabay::record::Replay::Play(*read.record);
+        QVERIFY(replay.replay);
+        QVERIFY(replay.replay->Steps() > 20);
+    }
+
+    // Leaving in the middle of a match keeps it as given up, with what was played so far.
+    void leavingKeepsTheMatchAsGivenUp() {
+        QTemporaryDir dir;
+        const QString matches = dir.filePath("matches");
+        auto copy = Player({}, matches);
+        copy->session->playComputer(Level::Normal, kestrabay::ui::Beginner::Me);
+        QTRY_VERIFY(copy->board() && copy->board()->dieEnabled());
+        std::mt19937 dice(3);
+        QVERIFY(TurnByClicks(*copy, dice));
+        QTRY_VERIFY(copy->board()->dieEnabled());
+        const kestrabay::match::MatchState shown = copy->state();
+        copy->session->stop();
+        const kestrabay::record::Archive archive(matches);
+        QTRY_COMPARE(archive.Files().size(), 1);
+        auto opened = kestrabay::record::OpenReplay(archive.Files().front());
+        QVERIFY2(opened.replay, qPrintable(opened.refusal));
+        QCOMPARE(opened.replay->GetHeader().result, kestrabay::record::Result::GaveUp);
+        QCOMPARE(opened.replay->GetHeader().turns, 2);
+        opened.replay->Jump(opened.replay->Steps());
+        QVERIFY(opened.replay->Match().State() == shown);
     }
 
     // Cancel leaves everything as it was.

@@ -39,9 +39,10 @@ QString Describe(const Position& p) {
 
 }  // namespace
 
-Pair::Pair(kestrabay::ai::Level hostLevel, kestrabay::ai::Level joinerLevel, std::uint64_t seed)
+Pair::Pair(kestrabay::ai::Level hostLevel, kestrabay::ai::Level joinerLevel, std::uint64_t seed,
+           const QString& hostMatches)
     // Only the host asks for the rematches: two requests crossing are another test's matter.
-    : host_(std::make_unique<Headless>(Options(hostLevel, seed, 0))),
+    : host_(std::make_unique<Headless>(Options(hostLevel, seed, 0), hostMatches)),
       joiner_(std::make_unique<Headless>(Options(joinerLevel, seed + 1, -1))) {
     watch(*host_, *joiner_, hostToJoiner_);
     watch(*joiner_, *host_, joinerToHost_);

@@ -18,7 +18,9 @@ namespace soak {
 class Pair : public QObject {
     Q_OBJECT
 public:
-    Pair(kestrabay::ai::Level hostLevel, kestrabay::ai::Level joinerLevel, std::uint64_t seed);
+    // The host keeps its matches in `hostMatches` when one is given.
+    Pair(kestrabay::ai::Level hostLevel, kestrabay::ai::Level joinerLevel, std::uint64_t seed,
+         const QString& hostMatches = {});
     ~Pair() override;
 
     // Connects the two and plays until `matches` have ended, then lets the last messages settle.

@@ -3,6 +3,8 @@
 // nothing is left under way. (bench/soak plays 1,000 and measures.)
 #include <QtTest>
 
+#include "record/archive.h"
+#include "record/replay.h"
 #include "soak_pair.h"
 
 class SoakTest : public QObject {
@@ -16,7 +18,14 @@ private slots:
     }
     void twentyMatchesStayInStep() {
         QFETCH(int, level);
-        soak::Pair pair(static_cast<kestrabay::ai::Level>(level), kestrabay::ai::Level::Normal, 7);
+        QTemporaryDir kept;
+        QVERIFY(kept.isValid());
+        auto pairOwner = std::make_unique<soak::Pair>(static_cast<kestrabay::ai::Level>(level),
+                                                      kestrabay::ai::Level::Normal, 7, kept.path());
+        soak::Pair& pair = *pairOwner;
+        int hostWins = 0;
+        connect(pair.host().player(), &kestrabay::seat::ComputerPlayer::matchEnded, this,
+                [&hostWins](bool won) { hostWins += won ? 1 : 0; });
         QVERIFY(pair.play(20, 240000));
         QVERIFY2(pair.firstMismatch().isEmpty(), qPrintable(pair.firstMismatch()));
         QCOMPARE(pair.mismatches(), 0L);
@@ -27,6 +36,28 @@ private slots:
         QVERIFY(pair.host().player()->betweenMatches());
         QVERIFY(pair.joiner().player()->betweenMatches());
         QVERIFY(pair.host().peerLink()->isConnected());
+
+        // The host kept each match, and each replays through a table as it was played.
+        pairOwner.reset();  // waits for the files still being written
+        kestrabay::record::Archive archive(kept.path());
+        const QStringList files = archive.Files();
+        QCOMPARE(files.size(), 20);
+        int won = 0;
+        for (const QString& path : files) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            const auto load = kestrabay::record::Replay::Load(
+                std::string_view(bytes.constData(), std::size_t(bytes.size())));
+            QVERIFY2(load.replay, qPrintable(path + QStringLiteral(": line %1").arg(load.line)));
+            const kestrabay::record::Header& header = load.replay->GetHeader();
+            QVERIFY(header.result == kestrabay::record::Result::Won ||
+                    header.result == kestrabay::record::Result::Lost);
+            won += header.result == kestrabay::record::Result::Won ? 1 : 0;
+            QVERIFY(header.opponent.starts_with("127.0.0.1:"));
+            QVERIFY(header.turns >= 5);
+        }
+        QCOMPARE(won, hostWins);
     }
 };
 
