@@ -105,19 +105,32 @@ floor_blink() {
     stop
 }
 
+# Gives the window named by NAME-REGEX the focus and types KEYS; tries again for up to 10 s while
+# the window is still coming up.
+keys_to() {  # name-regex keys...
+    local name=$1 id
+    shift
+    for _ in $(seq 50); do
+        id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -1)
+        [ -n "$id" ] && xdotool windowfocus --sync "$id" 2>/dev/null &&
+            xdotool key "$@" 2>/dev/null && return 0
+        sleep 0.2
+    done
+    echo "could not type $* into $name" >&2
+    return 1
+}
+
 # A match against the computer: Computer..., Me, Set sail!, then this player's turns by key.
 game_match() {
-    local w d b a c
+    local board='Kestrabay.*written by' a c
     "$game" >>"$work/game.log" 2>&1 &
     pid=$!
-    w=$(wait_window '^     Kestrabay$')
-    xdotool windowfocus --sync "$w" key alt+o
-    d=$(wait_window '^Play the computer$')
-    xdotool windowfocus --sync "$d" key alt+m key alt+s
-    b=$(wait_window 'Kestrabay.*written by')
+    keys_to '^     Kestrabay$' alt+o
+    keys_to '^Play the computer$' alt+m alt+s
+    wait_window "$board" >/dev/null
     sleep 6  # the turn starts 5 s after the board
     fig[rssboard game]+=" $(rss_kib "$pid")"
-    xdotool windowfocus --sync "$b" key ctrl+r
+    keys_to "$board" ctrl+r
     sleep 1  # past the roll's pause and the first drawing of the targets
     a=$(cpu_ns "$pid")
     sleep 5
@@ -126,9 +139,10 @@ game_match() {
     xdotool key Tab key space
     for ((m = 1; m < moves; m++)); do
         sleep 2.6  # the computer's roll and move, 0.7 s before each
-        xdotool windowfocus "$b" key ctrl+r
+        xdotool search --onlyvisible --name "$board" >/dev/null || break  # the match is over
+        keys_to "$board" ctrl+r || break
         sleep 0.3
-        xdotool key Tab key space
+        xdotool key Tab key space || true
     done
     sleep 1
     fig[rssmatch game]+=" $(rss_kib "$pid")"
