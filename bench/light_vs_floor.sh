@@ -16,6 +16,7 @@
 # The figures are medians of interleaved runs; on a machine busy with other work they still
 # move by some per cent from one call to the next.
 set -euo pipefail
+trap 'echo "light_vs_floor.sh: failed at line $LINENO" >&2' ERR
 cd "$(dirname "$0")/.."
 rounds=${1:-5}
 moves=${2:-20}
