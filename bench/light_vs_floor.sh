@@ -15,7 +15,7 @@
 #   bench/light_vs_floor.sh [ROUNDS [MOVES]]      (5 and 20 unless given)
 # The figures are medians of interleaved runs; on a machine busy with other work they still
 # move by some per cent from one call to the next.
-set -euo pipefail
+set -Eeuo pipefail
 trap 'echo "light_vs_floor.sh: failed at line $LINENO" >&2' ERR
 cd "$(dirname "$0")/.."
 rounds=${1:-5}
@@ -112,7 +112,7 @@ keys_to() {  # name-regex keys...
     local name=$1 id
     shift
     for _ in $(seq 50); do
-        id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -1)
+        id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -1 || true)
         [ -n "$id" ] && xdotool windowfocus --sync "$id" 2>/dev/null &&
             xdotool key "$@" 2>/dev/null && return 0
         sleep 0.2
