@@ -2,7 +2,10 @@
 // loopback TCP, as the play tests join them. Reports the median and the spread of
 //   - a move: from the click on an offered space until the other copy paints the moved ship;
 //   - a chat line: from Enter in the chat line until the other copy paints its transcript with
-//     the line in it.
+//     the line in it;
+// and, for the move, its steps: until the state is written to the socket, until the other copy
+// has the message, until it paints. Both copies share one event loop here, so the mover's own
+// repaint may come before the other copy's turn.
 // The turns alternate; each mover rolls a 1 and sails to an offered space.
 //   QT_QPA_PLATFORM=offscreen build/bench/peer_latency [MOVES]
 #include <QApplication>
@@ -13,6 +16,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "link/peer_link.h"
 #include "play_fixture.h"
 #include "spin.h"
 
@@ -80,6 +84,26 @@ int main(int argc, char** argv) {
     clock.start();
     std::vector<double> moveMs;
     std::vector<double> chatMs;
+    std::vector<double> sentMs;
+    std::vector<double> receivedMs;
+    std::vector<double> drawnMs;
+    qint64 sentNs = -1;
+    qint64 receivedNs = -1;
+    for (Copy* copy : {&host, &joiner}) {
+        QObject::connect(copy->session.get(), &kestrabay::ui::Session::messageSent,
+                         [&](const QString& m) {
+                             if (m.startsWith(QLatin1String("<DATA>")) && sentNs < 0) {
+                                 sentNs = clock.nsecsElapsed();
+                             }
+                         });
+        auto* link = copy->session->findChild<kestrabay::link::PeerLink*>();
+        QObject::connect(link, &kestrabay::link::PeerLink::messageReceived,
+                         [&](const std::string& m) {
+                             if (m.rfind("<DATA>", 0) == 0 && receivedNs < 0) {
+                                 receivedNs = clock.nsecsElapsed();
+                             }
+                         });
+    }
     for (int i = 0; i < moves; ++i) {
         Copy& mover = host.state().currentPlayer == host.local() ? host : joiner;
         Copy& other = &mover == &host ? joiner : host;
@@ -112,6 +136,7 @@ int main(int argc, char** argv) {
                 return (player == 1 ? s.player1Space : s.player2Space) == target;
             },
             clock);
+        sentNs = receivedNs = -1;
         const qint64 t0 = clock.nsecsElapsed();
         play::ClickSpace(mover, target);
         if (!Spin([&] { return watch.paintedNs() >= 0; }, 5000)) {
@@ -119,6 +144,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         moveMs.push_back(double(watch.paintedNs() - t0) / 1e6);
+        sentMs.push_back(double(sentNs - t0) / 1e6);
+        receivedMs.push_back(double(receivedNs - t0) / 1e6);
+        drawnMs.push_back(double(watch.paintedNs() - receivedNs) / 1e6);
         Spin([&] { return other.board() && other.board()->dieEnabled(); }, 5000);
 
         // A chat line the other way, while the board is at rest.
@@ -139,6 +167,9 @@ int main(int argc, char** argv) {
         chatMs.push_back(double(chat.paintedNs() - c0) / 1e6);
     }
     Report("a move clicked -> the other copy painted", moveMs);
+    Report("  ... -> the state written to the socket", sentMs);
+    Report("  ... -> the other copy has the message", receivedMs);
+    Report("  the message in -> the other copy painted", drawnMs);
     Report("a chat line -> the other transcript", chatMs);
     return 0;
 }
