@@ -23,7 +23,8 @@ namespace {
 
 class Shape : public QWidget {
 public:
-    Shape(QWidget* parent, QColor colour, bool round) : QWidget(parent), colour_(colour), round_(round) {}
+    Shape(QWidget* parent, QColor colour, bool round)
+        : QWidget(parent), colour_(colour), round_(round) {}
     void setColour(QColor colour) {
         colour_ = colour;
         update();
@@ -116,7 +117,8 @@ int main(int argc, char** argv) {
     std::array<Shape*, 16> shapes{};
     for (int i = 0; i < 16; ++i) {
         shapes[static_cast<std::size_t>(i)] = new Shape(&window, Qt::yellow, i % 2 == 0);
-        shapes[static_cast<std::size_t>(i)]->setGeometry(20 + (i % 8) * 52, 440 + (i / 8) * 40, 34, 30);
+        shapes[static_cast<std::size_t>(i)]->setGeometry(20 + (i % 8) * 52, 440 + (i / 8) * 40, 34,
+                                                         30);
     }
     auto* line = new QLineEdit(&window);
     line->setGeometry(470, 330, 280, 24);

@@ -59,8 +59,8 @@ void Report(const char* what, std::vector<double> ms) {
         return;
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("%-40s median %.2f ms, min %.2f, max %.2f (%zu samples)\n", what,
-                ms[ms.size() / 2], ms.front(), ms.back(), ms.size());
+    std::printf("%-40s median %.2f ms, min %.2f, max %.2f (%zu samples)\n", what, ms[ms.size() / 2],
+                ms.front(), ms.back(), ms.size());
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ std::unique_ptr<SoundBackend> OpenSoundBackend() {
         QLibrary module(place);
         // QLibrary never unloads by itself: the module stays for the rest of the run.
         if (module.load()) {
-            if (auto create = reinterpret_cast<NewSoundBackendFn>(module.resolve(kNewSoundBackend))) {
+            if (auto create =
+                    reinterpret_cast<NewSoundBackendFn>(module.resolve(kNewSoundBackend))) {
                 return std::unique_ptr<SoundBackend>(create());
             }
         }

@@ -181,7 +181,8 @@ void TurnMarks::PaintOfferPictures() {
         const QRect bounds = Bounds(o);
         const QPainterPath path = OfferPath(o);
         offerPictures_.push_back(
-            {bounds.topLeft(), draw(bounds, path, QPen(Qt::black, kHalo, Qt::SolidLine, Qt::FlatCap)),
+            {bounds.topLeft(),
+             draw(bounds, path, QPen(Qt::black, kHalo, Qt::SolidLine, Qt::FlatCap)),
              // Yellow is solid; red comes in dashes with the black between them.
              draw(bounds, path, QPen(QColor(Qt::yellow), kStroke, Qt::SolidLine, Qt::FlatCap)),
              draw(bounds, path, QPen(QColor(Qt::red), kStroke, Qt::DashLine, Qt::FlatCap))});

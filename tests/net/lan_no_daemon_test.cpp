@@ -85,10 +85,10 @@ private slots:
         QTest::addColumn<QByteArray>("address");
         QTest::addColumn<QString>("path");  // null: none to watch
         QTest::newRow("unset") << QByteArray() << QStringLiteral("/var/run/dbus/system_bus_socket");
-        QTest::newRow("path, guid") << QByteArray("unix:path=/run/dbus/s,guid=0123")
-                                    << QStringLiteral("/run/dbus/s");
-        QTest::newRow("escaped, several") << QByteArray("unix:path=/tmp/a%20b;unix:path=/c")
-                                          << QStringLiteral("/tmp/a b");
+        QTest::newRow("path, guid")
+            << QByteArray("unix:path=/run/dbus/s,guid=0123") << QStringLiteral("/run/dbus/s");
+        QTest::newRow("escaped, several")
+            << QByteArray("unix:path=/tmp/a%20b;unix:path=/c") << QStringLiteral("/tmp/a b");
         QTest::newRow("abstract") << QByteArray("unix:abstract=/tmp/dbus-x") << QString();
         QTest::newRow("tcp") << QByteArray("tcp:host=localhost,port=1") << QString();
     }
