@@ -75,12 +75,17 @@ void SystemBusWait::setInterval(int ms) {
 }
 
 void SystemBusWait::wait() {
-    watch();
-    if (!watched_.isEmpty()) {
-        // The folder tells when to look; the timer only stands by in case it never does.
-        timer_.start(kLongestMs);
-        return;
+    const std::optional<QString> socket = SystemBusSocketPath();
+    if (socket && !QFileInfo::exists(*socket)) {
+        watch();
+        if (!watched_.isEmpty()) {
+            // The folder tells when to look; the timer only stands by in case it never does.
+            timer_.start(kLongestMs);
+            return;
+        }
     }
+    // A socket that is there but does not answer (a bus still starting, or one gone) is looked
+    // at again after the interval.
     timer_.start(nextMs_);
     nextMs_ = nextMs_ >= kLongestMs / 2 ? kLongestMs : nextMs_ * 2;
 }

@@ -51,7 +51,8 @@ std::optional<QString> SystemBusSocketPath();
 
 // Waits for a system bus after a look found none: until a file appears on the way to the bus's
 // socket (inotify: nothing wakes up meanwhile; a look every kLongestMs all the same), or, for a
-// bus that is no file, after an interval that doubles with every look, up to kLongestMs.
+// bus that is no file or a socket that does not answer, after an interval that doubles with every
+// look, up to kLongestMs.
 class SystemBusWait : public QObject {
     Q_OBJECT
 public:

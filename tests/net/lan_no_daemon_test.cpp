@@ -49,12 +49,26 @@ private slots:
         QVERIFY(browser.games().isEmpty());
     }
 
-    // Looking again and again for a daemon that is not there keeps the one state, without noise:
-    // here a bus that is no file, which only a timer can look for.
+    // Looking again and again for a daemon that is not there keeps the one state, without noise,
+    // where only a timer can tell when to look: a bus that is no file, or a socket's file that
+    // is there but does not answer (a bus still starting).
+    void retriesQuietly_data() {
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<bool>("fileThere");
+        const QByteArray path = dir_.filePath(QStringLiteral("silent_bus")).toUtf8();
+        QTest::newRow("abstract") << QByteArray("unix:abstract=" + path) << false;
+        QTest::newRow("a file that does not answer") << QByteArray("unix:path=" + path) << true;
+    }
     void retriesQuietly() {
+        QFETCH(QByteArray, address);
+        QFETCH(bool, fileThere);
+        QFile file(dir_.filePath(QStringLiteral("silent_bus")));
+        if (fileThere) {
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+        }
         const QByteArray saved = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
-        qputenv("DBUS_SYSTEM_BUS_ADDRESS",
-                "unix:abstract=" + dir_.filePath(QStringLiteral("no_bus")).toUtf8());
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", address);
         looks.clear();
         previousHandler = qInstallMessageHandler(Collect);
         {
@@ -67,6 +81,7 @@ private slots:
         }
         qInstallMessageHandler(previousHandler);
         qputenv("DBUS_SYSTEM_BUS_ADDRESS", saved);
+        file.remove();
     }
 
     void announcerAcceptsAndWaits() {
