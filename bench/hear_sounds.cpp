@@ -1,6 +1,8 @@
 // Plays one sound of the game through the program's own player, as a player would hear it:
 // tools/hear_sounds.sh records the audio output while this runs and measures the recording.
-//   hear_sounds INDEX   (0 chat, 1 raid, 2 roll, 3 store, 4 victory, 5 your turn)
+//   hear_sounds INDEX [DELAY_MS]   (0 chat, 1 raid, 2 roll, 3 store, 4 victory, 5 your turn)
+// DELAY_MS (500 unless given) passes before the sound is asked for; at 0 it is the program's
+// first sound, asked for while the sound module and the file are still to be loaded.
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -18,8 +20,8 @@ int main(int argc, char** argv) {
     }
     kestrabay::ui::EffectSoundPlayer player;
     const auto sound = static_cast<kestrabay::ui::Sound>(index);
-    // A moment for the files to load and the device to open, as in a game under way.
-    QTimer::singleShot(500, &app, [&player, sound] { player.play(sound); });
+    const int delayMs = argc > 2 ? std::atoi(argv[2]) : 500;
+    QTimer::singleShot(delayMs, &app, [&player, sound] { player.play(sound); });
     QTimer::singleShot(3000, &app, &QCoreApplication::quit);
     return app.exec();
 }

@@ -73,6 +73,11 @@ done
 grep -q '^x-scheme-handler/kestrabay=.*kestrabay\.desktop' /usr/share/applications/mimeinfo.cache ||
     fail "no handler for kestrabay:// links in the desktop database"
 
+# Sounds come from a module the program opens at the first sound; it needs Qt Multimedia.
+dpkg -L kestrabay | grep -q '/kestrabay/kestrabay_sound\.so$' || fail "the sound module is not installed"
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6multimedia6' ||
+    fail "the package does not depend on Qt Multimedia, which the sound module needs"
+
 echo "== validators"
 desktop-file-validate /usr/share/applications/kestrabay.desktop
 appstreamcli validate --no-net /usr/share/metainfo/org.kestrabay.kestrabay.metainfo.xml

@@ -9,6 +9,9 @@
 #include <avahi-common/malloc.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QLoggingCategory>
 #include <QSysInfo>
 #include <QTimer>
@@ -37,6 +40,104 @@ QString LanStateText(LanState state, const QString& detail) {
 
 QString DefaultGameName() {
     return QSysInfo::machineHostName();
+}
+
+std::optional<QString> SystemBusSocketPath() {
+    const QByteArray address = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
+    if (address.isEmpty()) {
+        // libdbus's own default.
+        return QStringLiteral("/var/run/dbus/system_bus_socket");
+    }
+    // The first of the addresses tried: "unix:path=/run/dbus/system_bus_socket,guid=...".
+    const QByteArray first = address.split(';').first();
+    if (!first.startsWith("unix:")) {
+        return std::nullopt;
+    }
+    for (const QByteArray& pair : first.mid(5).split(',')) {
+        if (pair.startsWith("path=")) {
+            return QString::fromLocal8Bit(QByteArray::fromPercentEncoding(pair.mid(5)));
+        }
+    }
+    return std::nullopt;
+}
+
+SystemBusWait::SystemBusWait(QObject* parent) : QObject(parent) {
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, &SystemBusWait::lookAgain);
+}
+
+void SystemBusWait::setInterval(int ms) {
+    firstMs_ = ms;
+    nextMs_ = ms;
+    if (timer_.isActive()) {
+        timer_.start(ms);
+    }
+}
+
+void SystemBusWait::wait() {
+    const std::optional<QString> socket = SystemBusSocketPath();
+    if (socket && !QFileInfo::exists(*socket)) {
+        watch();
+        if (!watched_.isEmpty()) {
+            // The folder tells when to look; the timer only stands by in case it never does.
+            timer_.start(kLongestMs);
+            return;
+        }
+    }
+    // A socket that is there but does not answer (a bus still starting, or one gone) is looked
+    // at again after the interval.
+    timer_.start(nextMs_);
+    nextMs_ = nextMs_ >= kLongestMs / 2 ? kLongestMs : nextMs_ * 2;
+}
+
+void SystemBusWait::reset() {
+    timer_.stop();
+    nextMs_ = firstMs_;
+    if (watcher_ != nullptr && !watched_.isEmpty()) {
+        watcher_->removePath(watched_);
+    }
+    watched_.clear();
+}
+
+// Watches the deepest folder that exists on the way to the socket: a change there is either the
+// socket or the next folder down.
+void SystemBusWait::watch() {
+    const std::optional<QString> socket = SystemBusSocketPath();
+    if (!socket) {
+        return;
+    }
+    QString folder = QFileInfo(*socket).absolutePath();
+    while (!QFileInfo(folder).isDir() && folder != QDir::rootPath()) {
+        folder = QFileInfo(folder).absolutePath();
+    }
+    if (folder == watched_) {
+        return;
+    }
+    if (watcher_ == nullptr) {
+        watcher_ = new QFileSystemWatcher(this);
+        connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &SystemBusWait::onChanged);
+    }
+    if (!watched_.isEmpty()) {
+        watcher_->removePath(watched_);
+    }
+    watched_ = watcher_->addPath(folder) ? folder : QString();
+}
+
+void SystemBusWait::onChanged() {
+    // Anything else coming and going in that folder is no reason to look.
+    const std::optional<QString> socket = SystemBusSocketPath();
+    if (!socket || watched_.isEmpty()) {
+        return;
+    }
+    QString next = *socket;
+    while (QFileInfo(next).absolutePath() != watched_ && next != QDir::rootPath()) {
+        next = QFileInfo(next).absolutePath();
+    }
+    if (QFileInfo::exists(next)) {
+        qCInfo(lcLan) << "appeared:" << next;
+        timer_.stop();
+        emit lookAgain();
+    }
 }
 
 namespace {
@@ -97,16 +198,12 @@ struct AvahiCallbacks {
 // --- GameAnnouncer ---
 
 GameAnnouncer::GameAnnouncer(QObject* parent) : QObject(parent) {
-    retry_.setSingleShot(true);
-    connect(&retry_, &QTimer::timeout, this, [this] { startClient(); });
+    connect(&retry_, &SystemBusWait::lookAgain, this, [this] { startClient(); });
     startClient();
 }
 
 void GameAnnouncer::setRetryInterval(int ms) {
-    retryMs_ = ms;
-    if (retry_.isActive()) {
-        retry_.start(retryMs_);
-    }
+    retry_.setInterval(ms);
 }
 
 GameAnnouncer::~GameAnnouncer() {
@@ -119,10 +216,12 @@ GameAnnouncer::~GameAnnouncer() {
 void GameAnnouncer::startClient() {
     int error = 0;
     client_ = NewClient(AvahiCallbacks::AnnouncerClient, this, &error);
-    if (client_ == nullptr) {
+    if (client_ != nullptr) {
+        retry_.reset();
+    } else {
         if (error == AVAHI_ERR_NO_DAEMON) {
             setState(LanState::NoDaemon);
-            retry_.start(retryMs_);
+            retry_.wait();
         } else {
             setState(LanState::Failed, ErrorText(error));
         }
@@ -260,16 +359,12 @@ void GameAnnouncer::setState(LanState state, const QString& detail) {
 // --- GameBrowser ---
 
 GameBrowser::GameBrowser(QObject* parent) : QObject(parent) {
-    retry_.setSingleShot(true);
-    connect(&retry_, &QTimer::timeout, this, [this] { startClient(); });
+    connect(&retry_, &SystemBusWait::lookAgain, this, [this] { startClient(); });
     startClient();
 }
 
 void GameBrowser::setRetryInterval(int ms) {
-    retryMs_ = ms;
-    if (retry_.isActive()) {
-        retry_.start(retryMs_);
-    }
+    retry_.setInterval(ms);
 }
 
 GameBrowser::~GameBrowser() {
@@ -281,10 +376,12 @@ GameBrowser::~GameBrowser() {
 void GameBrowser::startClient() {
     int error = 0;
     client_ = NewClient(AvahiCallbacks::BrowserClient, this, &error);
-    if (client_ == nullptr) {
+    if (client_ != nullptr) {
+        retry_.reset();
+    } else {
         if (error == AVAHI_ERR_NO_DAEMON) {
             setState(LanState::NoDaemon);
-            retry_.start(retryMs_);
+            retry_.wait();
         } else {
             setState(LanState::Failed, ErrorText(error));
         }

@@ -11,8 +11,10 @@
 #include <QTimer>
 
 #include <map>
+#include <optional>
 #include <tuple>
 
+class QFileSystemWatcher;
 struct AvahiClient;
 struct AvahiEntryGroup;
 struct AvahiServiceBrowser;
@@ -43,6 +45,42 @@ QString LanStateText(LanState state, const QString& detail = {});
 // The name a game is announced under when the player gave none.
 QString DefaultGameName();
 
+// Where the system bus's socket is, from DBUS_SYSTEM_BUS_ADDRESS or the usual place; none for a
+// bus reached otherwise (an abstract socket, TCP).
+std::optional<QString> SystemBusSocketPath();
+
+// Waits for a system bus after a look found none: until a file appears on the way to the bus's
+// socket (inotify: nothing wakes up meanwhile; a look every kLongestMs all the same), or, for a
+// bus that is no file or a socket that does not answer, after an interval that doubles with every
+// look, up to kLongestMs.
+class SystemBusWait : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kLongestMs = 10 * 60 * 1000;
+
+    explicit SystemBusWait(QObject* parent = nullptr);
+
+    // The first interval for a bus that is no file, after which each look doubles it.
+    void setInterval(int ms);
+    // A look found no bus: wait for the next chance.
+    void wait();
+    // A look found the bus: the next wait starts again from the first interval.
+    void reset();
+
+signals:
+    void lookAgain();
+
+private:
+    void watch();
+    void onChanged();
+
+    QTimer timer_;
+    QFileSystemWatcher* watcher_ = nullptr;
+    QString watched_;
+    int firstMs_ = 5000;
+    int nextMs_ = 5000;
+};
+
 class GameAnnouncer : public QObject {
     Q_OBJECT
 public:
@@ -54,7 +92,8 @@ public:
     void announce(const QString& name, quint16 port);
     void withdraw();
 
-    // How often to look for a daemon again when there is not even a system bus.
+    // Without even a system bus: when to look again at first for a bus that is no file (then
+    // less and less often); a bus's socket is looked for as soon as it appears.
     void setRetryInterval(int ms);
 
     LanState state() const { return state_; }
@@ -85,8 +124,7 @@ private:
     bool established_ = false;
     LanState state_ = LanState::NoDaemon;
     QString detail_;
-    QTimer retry_;
-    int retryMs_ = 5000;
+    SystemBusWait retry_;
 };
 
 class GameBrowser : public QObject {
@@ -98,7 +136,8 @@ public:
     // The games found so far, one per name, an IPv4 address preferred; sorted by name.
     QList<LanGame> games() const;
 
-    // How often to look for a daemon again when there is not even a system bus.
+    // Without even a system bus: when to look again at first for a bus that is no file (then
+    // less and less often); a bus's socket is looked for as soon as it appears.
     void setRetryInterval(int ms);
 
     LanState state() const { return state_; }
@@ -129,8 +168,7 @@ private:
     std::map<Key, LanGame> found_;
     LanState state_ = LanState::NoDaemon;
     QString detail_;
-    QTimer retry_;
-    int retryMs_ = 5000;
+    SystemBusWait retry_;
 };
 
 }  // namespace kestrabay::net

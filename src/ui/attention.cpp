@@ -2,10 +2,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QLoggingCategory>
 #include <QMenu>
-#include <QSoundEffect>
-#include <QUrl>
 #include <QWidget>
+
+#include "ui/sound/sound_backend.h"
+
+Q_LOGGING_CATEGORY(lcSound, "kestrabay.ui.sound")
 
 namespace kestrabay::ui {
 
@@ -16,20 +21,41 @@ QString SoundResource(Sound sound) {
         .arg(QLatin1String(kNames[static_cast<std::size_t>(sound)]));
 }
 
-EffectSoundPlayer::EffectSoundPlayer() {
-    // Loaded up front: a sound asked for while its file still loads would be lost.
-    for (int i = 0; i < kSoundCount; ++i) {
-        auto& effect = effects_[static_cast<std::size_t>(i)];
-        effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl(SoundResource(static_cast<Sound>(i))));
-        effect->setVolume(0.8f);
+std::unique_ptr<SoundBackend> OpenSoundBackend() {
+    const QString here = QCoreApplication::applicationDirPath();
+    const QStringList places{
+        here + u'/' + QLatin1String(kSoundModuleName),
+        QDir::cleanPath(here + QStringLiteral("/../" KESTRABAY_LIBDIR "/kestrabay/") +
+                        QLatin1String(kSoundModuleName)),
+    };
+    QStringList errors;
+    for (const QString& place : places) {
+        QLibrary module(place);
+        // QLibrary never unloads by itself: the module stays for the rest of the run.
+        if (module.load()) {
+            if (auto create =
+                    reinterpret_cast<NewSoundBackendFn>(module.resolve(kNewSoundBackend))) {
+                return std::unique_ptr<SoundBackend>(create());
+            }
+        }
+        errors << module.errorString();
     }
+    qCWarning(lcSound).noquote() << "no sound:" << errors.join(QStringLiteral("; "));
+    return nullptr;
 }
+
+EffectSoundPlayer::EffectSoundPlayer() = default;
 
 EffectSoundPlayer::~EffectSoundPlayer() = default;
 
 void EffectSoundPlayer::play(Sound sound) {
-    effects_[static_cast<std::size_t>(sound)]->play();
+    if (!opened_) {
+        opened_ = true;
+        backend_ = OpenSoundBackend();
+    }
+    if (backend_) {
+        backend_->play(static_cast<int>(sound), SoundResource(sound));
+    }
 }
 
 void SystemAlert(QWidget* window) {

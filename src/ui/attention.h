@@ -12,7 +12,6 @@
 
 class QAction;
 class QMenu;
-class QSoundEffect;
 class QWidget;
 
 namespace kestrabay::ui {
@@ -30,8 +29,12 @@ public:
     virtual void play(Sound sound) = 0;
 };
 
-// The sounds compiled into the program, through Qt Multimedia. Without an audio device they
-// are silent and nothing else changes.
+class SoundBackend;
+
+// The sounds compiled into the program, through Qt Multimedia in the sound module. Nothing is
+// opened or loaded before the first sound plays: then the module, the audio device and that
+// sound's file. Without the module or an audio device the sounds are silent and nothing else
+// changes.
 class EffectSoundPlayer : public SoundPlayer {
 public:
     EffectSoundPlayer();
@@ -39,8 +42,13 @@ public:
     void play(Sound sound) override;
 
 private:
-    std::array<std::unique_ptr<QSoundEffect>, kSoundCount> effects_;
+    bool opened_ = false;
+    std::unique_ptr<SoundBackend> backend_;
 };
+
+// Opens the sound module, looked for next to the program and then where it is installed;
+// null, with one line on the log, when it cannot be opened.
+std::unique_ptr<SoundBackend> OpenSoundBackend();
 
 // Asks the window system to flag `window` (QApplication::alert).
 using AlertFn = std::function<void(QWidget* window)>;

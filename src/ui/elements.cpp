@@ -20,17 +20,19 @@ namespace kestrabay::ui {
 Picture::Picture(const QString& resourcePath) : path_(resourcePath) {
     if (QFile::exists(path_)) {
         renderer_ = std::make_unique<QSvgRenderer>(path_);
+        valid_ = renderer_->isValid();
+        naturalSize_ = renderer_->defaultSize();
     }
 }
 
 Picture::~Picture() = default;
 
 bool Picture::isNull() const {
-    return !renderer_ || !renderer_->isValid();
+    return !valid_;
 }
 
 QSize Picture::naturalSize() const {
-    return isNull() ? QSize() : renderer_->defaultSize();
+    return isNull() ? QSize() : naturalSize_;
 }
 
 QPixmap Picture::pixmap(QSize size, qreal ratio) {
@@ -44,12 +46,18 @@ QPixmap Picture::pixmap(QSize size, qreal ratio) {
             return r.pixmap;
         }
     }
+    if (!renderer_) {
+        renderer_ = std::make_unique<QSvgRenderer>(path_);
+    }
     QImage image(deviceSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
         renderer_->render(&painter, QRectF(QPointF(0, 0), QSizeF(deviceSize)));
     }
+    // The parsed document, and the outlines the painter converted and kept in it, weigh more
+    // than the rendering (over 2 MiB for the board's pictures): another size parses it again.
+    renderer_.reset();
     image.setDevicePixelRatio(ratio);
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     cache_.push_back({deviceSize, pixmap});

@@ -22,7 +22,7 @@ namespace kestrabay::ui {
 
 // An SVG picture from the program's resources, rendered at the size and device pixel ratio it
 // is shown at so it stays sharp on high-DPI screens. Renderings are kept: the same coin picture
-// is drawn in twenty-five places.
+// is drawn in twenty-five places. The parsed SVG is not: it goes once a rendering is made.
 class Picture {
 public:
     explicit Picture(const QString& resourcePath);
@@ -43,7 +43,9 @@ private:
         QPixmap pixmap;
     };
     QString path_;
-    std::unique_ptr<QSvgRenderer> renderer_;
+    std::unique_ptr<QSvgRenderer> renderer_;  // until the first rendering
+    bool valid_ = false;
+    QSize naturalSize_;
     std::vector<Rendering> cache_;
 };
 

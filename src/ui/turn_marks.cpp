@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace kestrabay::ui {
 namespace {
 
@@ -35,6 +37,32 @@ QRect StillBounds(const TurnMarks::Still& still) {
 QRect FocusBounds(const QRect& frame) {
     const int m = kFocusMargin + kHalo;
     return frame.adjusted(-m, -m, m, m);
+}
+
+bool SameOffer(const std::vector<TurnMarks::Offer>& a, const std::vector<TurnMarks::Offer>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const TurnMarks::Offer& x, const TurnMarks::Offer& y) {
+                          return x.oval == y.oval && x.cross[0] == y.cross[0] &&
+                                 x.cross[1] == y.cross[1] && x.barred == y.barred;
+                      });
+}
+
+QPainterPath OfferPath(const TurnMarks::Offer& o) {
+    QPainterPath path;
+    if (!o.oval.isNull()) {
+        path.addEllipse(QRectF(o.oval).adjusted(1, 1, -1, -1));
+    }
+    for (const auto& line : o.cross) {
+        if (line) {
+            path.moveTo(line->p1());
+            path.lineTo(line->p2());
+        }
+    }
+    if (o.cross[0]) {
+        const QPointF c = QLineF(*o.cross[0]).center();
+        path.addEllipse(c, kIslandRing, kIslandRing);
+    }
+    return path;
 }
 
 }  // namespace
@@ -85,6 +113,9 @@ void TurnMarks::setOffer(std::vector<Offer> offer, bool yellow) {
     }
     for (const Offer& o : offer) {
         dirty += Bounds(o);
+    }
+    if (!SameOffer(offer_, offer)) {
+        offerPictures_.clear();
     }
     offer_ = std::move(offer);
     yellow_ = yellow;
@@ -171,41 +202,57 @@ void TurnMarks::DrawStill(QPainter& painter) const {
                                  : QPen(QColor(Qt::white), kStroke - 1, Qt::DotLine, Qt::FlatCap));
 }
 
-void TurnMarks::DrawOffer(QPainter& painter) const {
+void TurnMarks::PaintOfferPictures() {
+    offerPictures_.clear();
+    offerPicturesRatio_ = devicePixelRatioF();
+    const auto draw = [this](const QRect& bounds, const QPainterPath& path, const QPen& pen) {
+        QPixmap pixmap(bounds.size() * offerPicturesRatio_);
+        pixmap.setDevicePixelRatio(offerPicturesRatio_);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(-bounds.topLeft());
+        painter.strokePath(path, pen);
+        return pixmap;
+    };
+    for (const Offer& o : offer_) {
+        if (o.barred) {
+            continue;  // drawn as a sign of its own
+        }
+        const QRect bounds = Bounds(o);
+        const QPainterPath path = OfferPath(o);
+        offerPictures_.push_back(
+            {bounds.topLeft(),
+             draw(bounds, path, QPen(Qt::black, kHalo, Qt::SolidLine, Qt::FlatCap)),
+             // Yellow is solid; red comes in dashes with the black between them.
+             draw(bounds, path, QPen(QColor(Qt::yellow), kStroke, Qt::SolidLine, Qt::FlatCap)),
+             draw(bounds, path, QPen(QColor(Qt::red), kStroke, Qt::DashLine, Qt::FlatCap))});
+    }
+}
+
+void TurnMarks::DrawOffer(QPainter& painter) {
     if (offer_.empty()) {
         return;
     }
-    QPainterPath path;
-    std::vector<QPointF> barred;
+    if (offerPictures_.empty() || offerPicturesRatio_ != devicePixelRatioF()) {
+        PaintOfferPictures();
+    }
+    // All the black first, as one stroke would lay it, then the colour over it.
+    for (const OfferPicture& p : offerPictures_) {
+        painter.drawPixmap(p.at, p.halo);
+    }
+    for (const OfferPicture& p : offerPictures_) {
+        painter.drawPixmap(p.at, yellow_ ? p.yellow : p.red);
+    }
+    // A way the pirate holds: a no-entry sign instead of the lit marks, on the island or at the
+    // end of the water space, clear of the pirate on it.
     for (const Offer& o : offer_) {
-        if (o.barred) {
-            // A way the pirate holds: a no-entry sign instead of the lit marks, on the island
-            // or at the end of the water space, clear of the pirate on it.
-            barred.push_back(o.oval.isNull()
-                                 ? QRectF(Bounds(o)).center()
-                                 : QPointF(o.oval.right() - kNoEntry, o.oval.center().y()));
+        if (!o.barred) {
             continue;
         }
-        if (!o.oval.isNull()) {
-            path.addEllipse(QRectF(o.oval).adjusted(1, 1, -1, -1));
-        }
-        for (const auto& line : o.cross) {
-            if (line) {
-                path.moveTo(line->p1());
-                path.lineTo(line->p2());
-            }
-        }
-        if (o.cross[0]) {
-            const QPointF c = QLineF(*o.cross[0]).center();
-            path.addEllipse(c, kIslandRing, kIslandRing);
-        }
-    }
-    painter.strokePath(path, QPen(Qt::black, kHalo, Qt::SolidLine, Qt::FlatCap));
-    // Yellow is solid; red comes in dashes with the black between them.
-    QPen pen(yellow_ ? QColor(Qt::yellow) : QColor(Qt::red), kStroke,
-             yellow_ ? Qt::SolidLine : Qt::DashLine, Qt::FlatCap);
-    painter.strokePath(path, pen);
-    for (const QPointF& at : barred) {
+        const QPointF at = o.oval.isNull()
+                               ? QRectF(Bounds(o)).center()
+                               : QPointF(o.oval.right() - kNoEntry, o.oval.center().y());
         painter.setPen(QPen(Qt::black, 2));
         painter.setBrush(QColor(210, 0, 0));
         painter.drawEllipse(at, kNoEntry, kNoEntry);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QLine>
+#include <QPixmap>
 #include <QRect>
 #include <QRegion>
 #include <QWidget>
@@ -59,13 +60,25 @@ protected:
 private:
     template <typename T, typename AreaOf>
     void Replace(std::optional<T>& mark, std::optional<T> value, AreaOf areaOf);
-    void DrawOffer(class QPainter& painter) const;
+    void DrawOffer(class QPainter& painter);
     void DrawOwnShip(class QPainter& painter) const;
     void DrawLastMove(class QPainter& painter) const;
     void DrawFocusFrame(class QPainter& painter) const;
     void DrawStill(class QPainter& painter) const;
 
+    // Each offered space's strokes drawn once for the offer (wide, smoothed and dashed strokes
+    // are dear), then copied at each blink: its black beneath, and its yellow and red phases.
+    struct OfferPicture {
+        QPoint at;
+        QPixmap halo;
+        QPixmap yellow;
+        QPixmap red;
+    };
+    void PaintOfferPictures();
+
     std::vector<Offer> offer_;
+    std::vector<OfferPicture> offerPictures_;  // empty: to draw
+    qreal offerPicturesRatio_ = 0;
     bool yellow_ = true;
     std::optional<QRect> ship_;
     std::optional<QLine> move_;

@@ -1,6 +1,7 @@
 // The call for attention: only when the window is behind another, with a sound unless sound is
 // off; the menu item that turns sound off.
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QWidget>
 #include <QtTest>
@@ -10,6 +11,22 @@
 using namespace kestrabay::ui;
 
 namespace {
+
+// The libraries this process has mapped whose file names contain `part`.
+QStringList Mapped(const char* part) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) {
+        return {QStringLiteral("(no /proc/self/maps)")};
+    }
+    QStringList found;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+        if (line.contains(part) && !found.contains(path)) {
+            found << path;
+        }
+    }
+    return found;
+}
 
 struct Recorder : SoundPlayer {
     QList<Sound> played;
@@ -91,6 +108,28 @@ private slots:
             const QByteArray head = file.read(12);
             QVERIFY(head.startsWith("RIFF") && head.endsWith("WAVE"));
         }
+    }
+
+    // Qt Multimedia and the audio server's client come in with the first sound that plays, not
+    // before: not with the player, not while sound is off. Nothing else in this test opens the
+    // module, which stays once opened.
+    void soundModuleOpensOnTheFirstSound() {
+        const QStringList none;
+        auto player = std::make_shared<EffectSoundPlayer>();
+        Attention attention(player, {}, false);
+        attention.play(Sound::Roll);
+        QCOMPARE(Mapped("libQt6Multimedia"), none);
+        QCOMPARE(Mapped("libpulse"), none);
+        QCOMPARE(Mapped("kestrabay_sound"), none);
+
+        attention.setSoundOn(true);
+        attention.play(Sound::Roll);
+        QCOMPARE(Mapped("kestrabay_sound").size(), 1);
+        QCOMPARE(Mapped("libQt6Multimedia").size(), 1);
+        // Once open, further sounds (without a device here: silent) change nothing.
+        attention.play(Sound::Chat);
+        attention.play(Sound::Roll);
+        QTest::qWait(50);
     }
 };
 

@@ -62,7 +62,13 @@ void ElementsTest::pictureIsSharpAtEveryPixelRatio() {
     QVERIFY(IsRed(image.pixel(19, 10)));
     QCOMPARE(qAlpha(image.pixel(20, 10)), 0);
 
-    QCOMPARE(picture.pixmap(QSize(20, 10), 1.0).size(), QSize(20, 10));
+    // Another size after the first is drawn from the file again, as sharp.
+    const QImage single =
+        picture.pixmap(QSize(20, 10), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(single.size(), QSize(20, 10));
+    QVERIFY(IsRed(single.pixel(9, 5)));
+    QCOMPARE(qAlpha(single.pixel(10, 5)), 0);
+    QCOMPARE(picture.naturalSize(), QSize(20, 10));
     // Drawing again at a size already seen renders nothing new.
     picture.pixmap(QSize(20, 10), 2.0);
     picture.pixmap(QSize(20, 10), 1.0);
