@@ -27,7 +27,7 @@ using testing_positions::Pos;
 // Turns until one side stores its fifth coin, with dice from `diceSeed`; 0 if `cap` turns pass
 // first. Both seats are fresh Hard players with the same weights.
 int HardAgainstHard(std::uint64_t diceSeed, int cap, ai::HardWeights weights = {}) {
-    ai::HardPolicy seats[] = {ai::HardPolicy(3, weights), ai::HardPolicy(3, weights)};
+    ai::HardOnePolicy seats[] = {ai::HardOnePolicy(3, weights), ai::HardOnePolicy(3, weights)};
     std::mt19937_64 dice(diceSeed);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
     Position position;
