@@ -39,6 +39,14 @@ std::unique_ptr<ai::Policy> MakePlayer(const std::string& name, std::uint64_t se
     if (name == "hard-1") {
         return std::make_unique<ai::HardOnePolicy>();
     }
+    // hard:SHARE:DEPTH, to try other models of the pirate and other depths.
+    double share = 0;
+    int depth = 0;
+    if (std::sscanf(name.c_str(), "hard:%lf:%d", &share, &depth) == 2) {
+        static std::vector<std::unique_ptr<ai::RaceTable>> tables;
+        tables.push_back(std::make_unique<ai::RaceTable>(ai::RaceModel{share}));
+        return std::make_unique<ai::HardPolicy>(depth, tables.back().get());
+    }
     if (const auto level = ai::LevelNamed(name)) {
         return ai::MakePolicy(*level, seed);
     }

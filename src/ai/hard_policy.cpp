@@ -10,8 +10,12 @@ using match::Outcome;
 using match::OutcomeList;
 using match::Position;
 
+HardPolicy::HardPolicy(int depth, const RaceTable* table, double repeatPenalty)
+    : depth_(depth), table_(table != nullptr ? table : &RaceTable::Shared()),
+      repeatPenalty_(repeatPenalty) {}
+
 double HardPolicy::Chance(const Position& position, int mover, int me, int turnsLeft) const {
-    const RaceTable& table = RaceTable::Shared();
+    const RaceTable& table = *table_;
     return SearchChance(position, mover, me, turnsLeft, [&table](const Position& leaf, int side) {
         return WinChance(leaf, side, table);
     });

@@ -13,6 +13,8 @@
 
 namespace kestrabay::ai {
 
+class RaceTable;
+
 // The chance of each face, index 1..4 (4 = skull; index 0 unused), counted from how the eight
 // raw draws map to faces.
 const std::array<double, 5>& FaceProbabilities();
@@ -90,8 +92,8 @@ private:
 // which knows the pirate: raids, blockades and shut entrances are in its figures.
 class HardPolicy final : public Policy {
 public:
-    explicit HardPolicy(int depth = 3, double repeatPenalty = 0.03)
-        : depth_(depth), repeatPenalty_(repeatPenalty) {}
+    explicit HardPolicy(int depth = 3, const RaceTable* table = nullptr,
+                        double repeatPenalty = 0.03);
     std::string_view Name() const override { return "hard"; }
     int Choose(const match::Position& position, int mover, int face,
                const match::OutcomeList& outcomes) override;
@@ -103,6 +105,7 @@ private:
     double Chance(const match::Position& position, int mover, int me, int turnsLeft) const;
 
     int depth_;
+    const RaceTable* table_;
     double repeatPenalty_;
     RepeatGuard guard_;
 };
