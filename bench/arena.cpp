@@ -39,13 +39,14 @@ std::unique_ptr<ai::Policy> MakePlayer(const std::string& name, std::uint64_t se
     if (name == "hard-1") {
         return std::make_unique<ai::HardOnePolicy>();
     }
-    // hard:SHARE:DEPTH, to try other models of the pirate and other depths.
-    double share = 0;
+    // hard:SHARE:DEPTH[:REPEAT], to try other models of the pirate, other depths and other
+    // costs of a repeated position.
+    double share = 0, repeat = 0.03;
     int depth = 0;
-    if (std::sscanf(name.c_str(), "hard:%lf:%d", &share, &depth) == 2) {
+    if (std::sscanf(name.c_str(), "hard:%lf:%d:%lf", &share, &depth, &repeat) >= 2) {
         static std::vector<std::unique_ptr<ai::RaceTable>> tables;
         tables.push_back(std::make_unique<ai::RaceTable>(ai::RaceModel{share}));
-        return std::make_unique<ai::HardPolicy>(depth, tables.back().get());
+        return std::make_unique<ai::HardPolicy>(depth, tables.back().get(), repeat);
     }
     if (const auto level = ai::LevelNamed(name)) {
         return ai::MakePolicy(*level, seed);

@@ -18,6 +18,7 @@
 #include "seat/remote_seat.h"
 #include "table/table.h"
 #include "ui/attention.h"
+#include "ui/coaching.h"
 #include "ui/board_controller.h"
 #include "ui/board_window.h"
 #include "ui/computer_dialog.h"
@@ -81,6 +82,7 @@ public:
     ComputerDialog* computerDialog() const { return computerDialog_; }
     const SessionOptions& options() const { return options_; }
     Attention* attention() const { return attention_; }
+    Coaching* coaching() const { return coaching_; }
     FindingPanel* findingPanel() const { return finding_; }
 
     // A fresh raw die draw, 1..8.
@@ -138,6 +140,7 @@ private:
     std::unique_ptr<table::Table> table_;
     QPointer<ComputerDialog> computerDialog_;
     Attention* attention_ = nullptr;
+    Coaching* coaching_ = nullptr;
     QPointer<FindingPanel> finding_;
     QPointer<ConnectionWindow> connection_;
     QPointer<BoardWindow> board_;
