@@ -39,13 +39,13 @@ std::unique_ptr<ai::Policy> MakePlayer(const std::string& name, std::uint64_t se
     if (name == "hard-1") {
         return std::make_unique<ai::HardOnePolicy>();
     }
-    // hard:SHARE:DEPTH[:REPEAT], to try other models of the pirate, other depths and other
-    // costs of a repeated position.
-    double share = 0, repeat = 0.03;
+    // hard:SHARE:DEPTH[:REPEAT[:SPREAD]], to try other models of the pirate, other depths,
+    // other costs of a repeated position and other readings of the races' spread.
+    double share = 0, repeat = 0.03, spread = 1.0;
     int depth = 0;
-    if (std::sscanf(name.c_str(), "hard:%lf:%d:%lf", &share, &depth, &repeat) >= 2) {
+    if (std::sscanf(name.c_str(), "hard:%lf:%d:%lf:%lf", &share, &depth, &repeat, &spread) >= 2) {
         static std::vector<std::unique_ptr<ai::RaceTable>> tables;
-        tables.push_back(std::make_unique<ai::RaceTable>(ai::RaceModel{share}));
+        tables.push_back(std::make_unique<ai::RaceTable>(ai::RaceModel{share, spread}));
         return std::make_unique<ai::HardPolicy>(depth, tables.back().get(), repeat);
     }
     if (const auto level = ai::LevelNamed(name)) {

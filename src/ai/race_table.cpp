@@ -261,10 +261,11 @@ void RaceTable::Build() {
     }
 }
 
-double MoverWinChance(Race mover, Race other) {
+double MoverWinChance(Race mover, Race other, double spreadScale) {
     // The mover finishes first when its turns are no more than the other's; the half turn is
     // the step from a count of turns to the normal curve.
-    const double spread = std::sqrt(std::max(0.05, double(mover.variance) + other.variance));
+    const double spread =
+        spreadScale * std::sqrt(std::max(0.05, double(mover.variance) + other.variance));
     const double lead = double(other.mean) - mover.mean + 0.5;
     return 0.5 * std::erfc(-lead / (spread * std::sqrt(2.0)));
 }
@@ -272,7 +273,8 @@ double MoverWinChance(Race mover, Race other) {
 double WinChance(const match::Position& position, int player, const RaceTable& table) {
     const int mover = position.currentPlayer;
     const int other = match::Opponent(mover);
-    const double chance = MoverWinChance(table.Of(position, mover), table.Of(position, other));
+    const double chance = MoverWinChance(table.Of(position, mover), table.Of(position, other),
+                                         table.Model().spreadScale);
     return player == mover ? chance : 1 - chance;
 }
 

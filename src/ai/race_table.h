@@ -27,6 +27,7 @@ struct Race {
 
 struct RaceModel {
     double hostileShare = 0.5;  // of the other side's skulls, the share turned against this side
+    double spreadScale = 1.0;   // the two races' spread as the win chance reads it
 };
 
 class RaceTable {
@@ -47,6 +48,7 @@ public:
 
     std::size_t Bytes() const { return (own_.size() + after_.size()) * sizeof(Race); }
     double BuildSeconds() const { return buildSeconds_; }
+    const RaceModel& Model() const { return model_; }
     int Sweeps() const { return sweeps_; }
 
 private:
@@ -62,7 +64,7 @@ private:
 
 // The chance that the side that rolls next wins, from the two races: it wins when its turns are
 // no more than the other side's. Races drawn as normal distributions around their means.
-double MoverWinChance(Race mover, Race other);
+double MoverWinChance(Race mover, Race other, double spreadScale = 1.0);
 
 // The chance that `player` wins `position` (whose currentPlayer rolls next), by the table.
 double WinChance(const match::Position& position, int player,

@@ -73,14 +73,15 @@ void Coaching::attach(BoardWindow* board, BoardController* controller) {
     controller_ = controller;
     gauge_ = nullptr;
     coach_ = std::make_unique<ai::Coach>(controller->match().LocalPlayer());
-    atRest_.reset();
     rolledFrom_.reset();
     if (auto* file = board->findChild<QMenu*>(QStringLiteral("mnuFile"))) {
-        // After the described items, as Sound is.
-        QAction* item = file->addAction(tr("&Coach"));
+        // After the described items, just before Sound (which the session adds first and
+        // keeps last).
+        QAction* item = new QAction(tr("&Coach"), file);
         item->setObjectName(QStringLiteral("mnuCoach"));
         item->setCheckable(true);
         item->setChecked(on_);
+        file->insertAction(file->findChild<QAction*>(QStringLiteral("mnuSound")), item);
         connect(item, &QAction::toggled, this, &Coaching::setOn);
         connect(this, &Coaching::onChanged, item, &QAction::setChecked);
     }
@@ -118,7 +119,9 @@ void Coaching::noteOutput(const table::Output& out) {
             coach_->Reset();
             rolledFrom_.reset();
         } else if (event.kind == Kind::Rolled && event.local) {
-            rolledFrom_ = atRest_;
+            // The turn has passed at the roll; nothing else has moved yet.
+            rolledFrom_ = match::PositionOf(match.State());
+            rolledFrom_->currentPlayer = static_cast<std::int16_t>(local);
             face_ = event.face;
         } else if ((event.kind == Kind::ShipMoved || event.kind == Kind::PirateMoved ||
                     event.kind == Kind::Blocked) &&
@@ -130,9 +133,8 @@ void Coaching::noteOutput(const table::Output& out) {
     if (match.Rolling() || match.Offering() || match.Over()) {
         return;
     }
-    atRest_ = match::PositionOf(match.State());
     if (gauge_) {
-        gauge_->setChance(coach_->Chance(*atRest_, 1));
+        gauge_->setChance(coach_->Chance(match::PositionOf(match.State()), 1));
     }
 }
 

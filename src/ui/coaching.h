@@ -63,8 +63,7 @@ private:
     QPointer<BoardController> controller_;
     QPointer<CoachGauge> gauge_;
     std::unique_ptr<ai::Coach> coach_;
-    // The position before the coached player's roll, its face, while the move is awaited.
-    std::optional<match::Position> atRest_;
+    // The position before the coached player's roll, and its face, while the move is awaited.
     std::optional<match::Position> rolledFrom_;
     int face_ = 0;
     BoxContent lastSummary_;  // of the match that ended last
