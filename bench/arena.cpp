@@ -317,7 +317,8 @@ int main(int argc, char** argv) {
     }
     // Build the tables before anything is timed.
     ai::ExpectedTurns(1, 2);
-    std::printf("race table: built in %.3f s, %.2f MB\n", ai::RaceTable::Shared().BuildSeconds(),
+    std::printf("race table: built in %.3f s of processor time (%.3f s on the clock), %.2f MB\n",
+                ai::RaceTable::Shared().BuildCpuSeconds(), ai::RaceTable::Shared().BuildSeconds(),
                 static_cast<double>(ai::RaceTable::Shared().Bytes()) / (1 << 20));
     std::printf("%ld matches per kind of dice, seed %llu, cap %d turns\n", matches,
                 static_cast<unsigned long long>(seed), cap);

@@ -17,8 +17,10 @@ int main() {
     const auto start = Clock::now();
     const ai::RaceTable& table = ai::RaceTable::Shared();
     const double firstUse = std::chrono::duration<double>(Clock::now() - start).count();
-    std::printf("built in %.3f s (first use %.3f s), %d sweeps, %.2f MB\n", table.BuildSeconds(),
-                firstUse, table.Sweeps(), static_cast<double>(table.Bytes()) / (1 << 20));
+    std::printf("built in %.3f s of processor time, %.3f s on the clock (first use %.3f s), %d "
+                "sweeps, %.2f MB\n",
+                table.BuildCpuSeconds(), table.BuildSeconds(), firstUse, table.Sweeps(),
+                static_cast<double>(table.Bytes()) / (1 << 20));
 
     const match::Position startPosition;
     for (int player = 1; player <= 2; ++player) {

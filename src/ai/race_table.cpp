@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <numeric>
 
 #include "match/moves.h"
@@ -99,9 +100,11 @@ std::size_t RaceTable::Index(SpaceId ship, int coinCode, SpaceId pirate) {
 
 RaceTable::RaceTable(RaceModel model) : model_(model) {
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     Build();
     buildSeconds_ =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    buildCpuSeconds_ = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
 }
 
 const RaceTable& RaceTable::Shared() {

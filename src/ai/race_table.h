@@ -27,7 +27,7 @@ struct Race {
 
 struct RaceModel {
     double hostileShare = 0.5;  // of the other side's skulls, the share turned against this side
-    double spreadScale = 1.0;   // the two races' spread as the win chance reads it
+    double spreadScale = 0.8;   // the two races' spread as the win chance reads it (see below)
 };
 
 class RaceTable {
@@ -48,6 +48,7 @@ public:
 
     std::size_t Bytes() const { return (own_.size() + after_.size()) * sizeof(Race); }
     double BuildSeconds() const { return buildSeconds_; }
+    double BuildCpuSeconds() const { return buildCpuSeconds_; }  // the processor's share
     const RaceModel& Model() const { return model_; }
     int Sweeps() const { return sweeps_; }
 
@@ -59,6 +60,7 @@ private:
     std::vector<Race> own_;    // at the start of the side's own turn
     std::vector<Race> after_;  // before the other side's roll
     double buildSeconds_ = 0;
+    double buildCpuSeconds_ = 0;
     int sweeps_ = 0;
 };
 
