@@ -41,7 +41,7 @@ std::unique_ptr<ai::Policy> MakePlayer(const std::string& name, std::uint64_t se
     }
     // hard:SHARE:DEPTH[:REPEAT[:SPREAD]], to try other models of the pirate, other depths,
     // other costs of a repeated position and other readings of the races' spread.
-    double share = 0, repeat = 0.03, spread = 1.0;
+    double share = 0, repeat = 0.01, spread = 0.8;
     int depth = 0;
     if (std::sscanf(name.c_str(), "hard:%lf:%d:%lf:%lf", &share, &depth, &repeat, &spread) >= 2) {
         static std::vector<std::unique_ptr<ai::RaceTable>> tables;

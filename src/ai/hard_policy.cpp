@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <limits>
 
 #include "ai/policy.h"
@@ -26,17 +28,36 @@ double HardPolicy::OutcomeChance(const Outcome& outcome, int mover) const {
 }
 
 int HardPolicy::Choose(const Position& position, int mover, int, const OutcomeList& outcomes) {
-    int best = 0;
-    double bestValue = -std::numeric_limits<double>::max();
+    const RaceTable& table = *table_;
+    const auto leaf = [&table](const Position& at, int side) { return WinChance(at, side, table); };
+    // The likeliest best first, by the table alone: the bar rises early and the rest is cut.
+    std::array<int, match::kMaxOutcomes> order{};
+    std::array<double, match::kMaxOutcomes> first{};
     for (int i = 0; i < outcomes.size(); ++i) {
         if (outcomes[i].win) {
+            guard_.Remember(position, outcomes[i].after);
             return i;
         }
+        order[static_cast<std::size_t>(i)] = i;
+        first[static_cast<std::size_t>(i)] = leaf(outcomes[i].after, mover);
+    }
+    std::stable_sort(order.begin(), order.begin() + outcomes.size(),
+                     [&](int x, int y) { return first[static_cast<std::size_t>(x)] >
+                                                first[static_cast<std::size_t>(y)]; });
+    int best = order[0];
+    double bestValue = -std::numeric_limits<double>::max();
+    for (int k = 0; k < outcomes.size(); ++k) {
+        const int i = order[static_cast<std::size_t>(k)];
         // Waiting in the same place again gains nothing the last time did not.
-        const double value = OutcomeChance(outcomes[i], mover) -
-                             repeatPenalty_ * guard_.TimesChosen(position, outcomes[i].after);
-        if (value > bestValue) {
-            bestValue = value;
+        const double penalty = repeatPenalty_ * guard_.TimesChosen(position, outcomes[i].after);
+        const double bar = bestValue + penalty;  // what this outcome's chance must beat
+        if (bar >= 1.0) {
+            continue;
+        }
+        const double chance = SearchChanceWithin(outcomes[i].after, match::Opponent(mover), mover,
+                                                 depth_ - 1, std::max(0.0, bar), 1.0, leaf);
+        if (chance - penalty > bestValue) {
+            bestValue = chance - penalty;
             best = i;
         }
     }

@@ -93,7 +93,7 @@ private:
 class HardPolicy final : public Policy {
 public:
     explicit HardPolicy(int depth = 3, const RaceTable* table = nullptr,
-                        double repeatPenalty = 0.03);
+                        double repeatPenalty = 0.01);
     std::string_view Name() const override { return "hard"; }
     int Choose(const match::Position& position, int mover, int face,
                const match::OutcomeList& outcomes) override;
