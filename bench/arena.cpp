@@ -39,14 +39,17 @@ std::unique_ptr<ai::Policy> MakePlayer(const std::string& name, std::uint64_t se
     if (name == "hard-1") {
         return std::make_unique<ai::HardOnePolicy>();
     }
-    // hard:SHARE:DEPTH[:REPEAT[:SPREAD]], to try other models of the pirate, other depths,
-    // other costs of a repeated position and other readings of the races' spread.
+    // hard:SHARE:DEPTH[:REPEAT[:SPREAD[:BUDGET]]], to try other models of the pirate, other
+    // depths, other costs of a repeated position, other readings of the races' spread and a
+    // turn deeper within so many leaves.
     double share = 0, repeat = 0.01, spread = 0.8;
     int depth = 0;
-    if (std::sscanf(name.c_str(), "hard:%lf:%d:%lf:%lf", &share, &depth, &repeat, &spread) >= 2) {
+    long budget = 0;
+    if (std::sscanf(name.c_str(), "hard:%lf:%d:%lf:%lf:%ld", &share, &depth, &repeat, &spread,
+                    &budget) >= 2) {
         static std::vector<std::unique_ptr<ai::RaceTable>> tables;
         tables.push_back(std::make_unique<ai::RaceTable>(ai::RaceModel{share, spread}));
-        return std::make_unique<ai::HardPolicy>(depth, tables.back().get(), repeat);
+        return std::make_unique<ai::HardPolicy>(depth, tables.back().get(), repeat, budget);
     }
     if (const auto level = ai::LevelNamed(name)) {
         return ai::MakePolicy(*level, seed);

@@ -12,9 +12,13 @@ using match::Outcome;
 using match::OutcomeList;
 using match::Position;
 
-HardPolicy::HardPolicy(int depth, const RaceTable* table, double repeatPenalty)
+namespace {
+struct BudgetSpent {};
+}  // namespace
+
+HardPolicy::HardPolicy(int depth, const RaceTable* table, double repeatPenalty, long deeperBudget)
     : depth_(depth), table_(table != nullptr ? table : &RaceTable::Shared()),
-      repeatPenalty_(repeatPenalty) {}
+      repeatPenalty_(repeatPenalty), deeperBudget_(deeperBudget) {}
 
 double HardPolicy::Chance(const Position& position, int mover, int me, int turnsLeft) const {
     const RaceTable& table = *table_;
@@ -28,18 +32,37 @@ double HardPolicy::OutcomeChance(const Outcome& outcome, int mover) const {
 }
 
 int HardPolicy::Choose(const Position& position, int mover, int, const OutcomeList& outcomes) {
+    int best = Pick(position, mover, outcomes, depth_, 0);
+    if (deeperBudget_ > 0 && !outcomes[best].win) {
+        try {
+            best = Pick(position, mover, outcomes, depth_ + 1, deeperBudget_);
+        } catch (const BudgetSpent&) {
+            // Too many branches this time: the shallower choice stands.
+        }
+    }
+    guard_.Remember(position, outcomes[best].after);
+    return best;
+}
+
+int HardPolicy::Pick(const Position& position, int mover, const OutcomeList& outcomes, int depth,
+                     long budget) const {
     const RaceTable& table = *table_;
-    const auto leaf = [&table](const Position& at, int side) { return WinChance(at, side, table); };
+    long leaves = 0;
+    const auto leaf = [&](const Position& at, int side) {
+        if (budget > 0 && ++leaves > budget) {
+            throw BudgetSpent{};
+        }
+        return WinChance(at, side, table);
+    };
     // The likeliest best first, by the table alone: the bar rises early and the rest is cut.
     std::array<int, match::kMaxOutcomes> order{};
     std::array<double, match::kMaxOutcomes> first{};
     for (int i = 0; i < outcomes.size(); ++i) {
         if (outcomes[i].win) {
-            guard_.Remember(position, outcomes[i].after);
             return i;
         }
         order[static_cast<std::size_t>(i)] = i;
-        first[static_cast<std::size_t>(i)] = leaf(outcomes[i].after, mover);
+        first[static_cast<std::size_t>(i)] = WinChance(outcomes[i].after, mover, table);
     }
     std::stable_sort(order.begin(), order.begin() + outcomes.size(),
                      [&](int x, int y) { return first[static_cast<std::size_t>(x)] >
@@ -55,13 +78,12 @@ int HardPolicy::Choose(const Position& position, int mover, int, const OutcomeLi
             continue;
         }
         const double chance = SearchChanceWithin(outcomes[i].after, match::Opponent(mover), mover,
-                                                 depth_ - 1, std::max(0.0, bar), 1.0, leaf);
+                                                 depth - 1, std::max(0.0, bar), 1.0, leaf);
         if (chance - penalty > bestValue) {
             bestValue = chance - penalty;
             best = i;
         }
     }
-    guard_.Remember(position, outcomes[best].after);
     return best;
 }
 

@@ -89,11 +89,13 @@ private:
 
 // Hard: expectimax over the die's faces, this turn and `depth - 1` more, each side choosing its
 // best; leaves are judged by the chance to win from the two sides' races in the race table,
-// which knows the pirate: raids, blockades and shut entrances are in its figures.
+// which knows the pirate: raids, blockades and shut entrances are in its figures. With a
+// `deeperBudget`, it then looks one turn further, unless that takes more than so many leaves
+// (a count, not a clock, so that a choice is the same on any machine).
 class HardPolicy final : public Policy {
 public:
     explicit HardPolicy(int depth = 3, const RaceTable* table = nullptr,
-                        double repeatPenalty = 0.01);
+                        double repeatPenalty = 0.01, long deeperBudget = 0);
     std::string_view Name() const override { return "hard"; }
     int Choose(const match::Position& position, int mover, int face,
                const match::OutcomeList& outcomes) override;
@@ -103,10 +105,15 @@ public:
 
 private:
     double Chance(const match::Position& position, int mover, int me, int turnsLeft) const;
+    // The index of the best outcome searched `depth` turns deep; throws BudgetSpent past
+    // `budget` leaves (0: no limit).
+    int Pick(const match::Position& position, int mover, const match::OutcomeList& outcomes,
+             int depth, long budget) const;
 
     int depth_;
     const RaceTable* table_;
     double repeatPenalty_;
+    long deeperBudget_;
     RepeatGuard guard_;
 };
 
