@@ -27,12 +27,12 @@ private slots:
         QVERIFY(coach.Chance(Pos(12, 11, 3, 2, "1213131313"), 1) < 0.05);
     }
 
-    // Four coins home, the fifth aboard on 7, a 2 rolled: Saseno wins. Staying on 7 instead is
-    // the turn the coach names, with the winning move as the best and the whole rest of the
-    // chance as the loss.
+    // Four coins home, the fifth aboard on 7, a 2 rolled: Saseno wins. The rival is as far
+    // along, one lane from home. Staying on 7 instead is the turn the coach names, with the
+    // winning move as the best and most of the chance as the loss.
     void theMissedWinIsTheWorstTurn() {
         ai::Coach coach(1);
-        const Position before = Pos(7, 12, 13, 1, "2131313131");
+        const Position before = Pos(7, 11, 13, 1, "2233333333");
         Position stayed = before;
         stayed.currentPlayer = 2;
         coach.NoteMove(before, 2, stayed);
@@ -44,7 +44,7 @@ private slots:
         QCOMPARE(worst[0].best.to, match::kSaseno);
         QVERIFY(worst[0].best.win);
         QCOMPARE(worst[0].bestChance, 1.0);
-        QVERIFY(worst[0].chosenChance > 0.5 && worst[0].chosenChance < 1.0);
+        QVERIFY(worst[0].chosenChance > 0.0 && worst[0].chosenChance < 0.5);
         QCOMPARE(worst[0].Loss(), 1.0 - worst[0].chosenChance);
     }
 
@@ -52,7 +52,7 @@ private slots:
     // leave the list alone or empty; turns are counted over the coached player's moves.
     void onlyTheCoachedPlayersLossesCount() {
         ai::Coach coach(1);
-        const Position before = Pos(7, 12, 13, 1, "2131313131");
+        const Position before = Pos(7, 11, 13, 1, "2233333333");
         const match::OutcomeList outcomes = match::TurnOutcomes(before, 1, 2);
         const match::Outcome* home = nullptr;
         for (const match::Outcome& outcome : outcomes) {
@@ -61,9 +61,9 @@ private slots:
             }
         }
         QVERIFY(home != nullptr);
-        // The other player's move (player 2 on 12 rolling a 1 to 11) is not the coached one's.
-        const Position theirs = Pos(7, 12, 13, 2, "2131313131");
-        const Position theirsAfter = Pos(7, 11, 13, 1, "2131313131");
+        // The other player's move (player 2 on 11 rolling a 1 to 17) is not the coached one's.
+        const Position theirs = Pos(7, 11, 13, 2, "2233333333");
+        const Position theirsAfter = Pos(7, 17, 13, 1, "2233333333");
         coach.NoteMove(theirs, 1, theirsAfter);
         QVERIFY(coach.WorstTurns(5).empty());
 

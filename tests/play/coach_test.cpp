@@ -102,19 +102,23 @@ private slots:
         QVERIFY(Gauge(*host)->chance() != before);
     }
 
-    // The host's player stays put with the fifth coin aboard and a 2 that reached Saseno; after
-    // the match the coach names that turn, with Saseno as the best move.
+    // The host's player stays put with the fifth coin aboard and a 2 that reached Saseno, and
+    // the rival, as far along, comes home next; after the match the coach names that turn,
+    // with Saseno as the best move.
     void theMissedWinIsNamedAfterTheMatch() {
         host->session->coaching()->setOn(true);
         for (Copy* copy : {host.get(), joiner.get()}) {
             copy->edit([](kestrabay::match::MatchState& state) {
-                for (int i = 0; i < 4; ++i) {
-                    state.coinStates[kestrabay::match::CoinSlot(1, i)] =
-                        kestrabay::match::CoinState::Stored;
+                for (const int player : {1, 2}) {
+                    for (int i = 0; i < 4; ++i) {
+                        state.coinStates[kestrabay::match::CoinSlot(player, i)] =
+                            kestrabay::match::CoinState::Stored;
+                    }
+                    state.coinStates[kestrabay::match::CoinSlot(player, 4)] =
+                        kestrabay::match::CoinState::Carried;
                 }
-                state.coinStates[kestrabay::match::CoinSlot(1, 4)] =
-                    kestrabay::match::CoinState::Carried;
                 state.player1Space = 7;
+                state.player2Space = 11;
                 state.pirateSpace = 13;
             });
         }
@@ -123,11 +127,9 @@ private slots:
         QTRY_VERIFY(joiner->controller()->match().DieEnabled());
         QVERIFY(Roll(*joiner, 1));
         QVERIFY(ClickSpace(*joiner, 12));
-        QTRY_VERIFY(host->controller()->match().DieEnabled());
-        QVERIFY(WinNextMove(*host, *joiner));
-        QTRY_VERIFY(host->session->victoryWindow() && host->session->victoryWindow()->isVisible());
+        QTRY_VERIFY(host->session->defeatWindow() && host->session->defeatWindow()->isVisible());
 
-        auto* button = host->session->victoryWindow()->findChild<QPushButton*>("coachButton");
+        auto* button = host->session->defeatWindow()->findChild<QPushButton*>("coachButton");
         QVERIFY(button && button->isVisible());
         host->boxes.clear();
         button->click();
@@ -138,9 +140,10 @@ private slots:
                      host->boxes[0].text.contains(QStringLiteral("best was ship 7 → Saseno (100 %)")),
                  qPrintable(host->boxes[0].text));
 
-        // The loser's player had no coach: no button there.
-        QTRY_VERIFY(joiner->session->defeatWindow() && joiner->session->defeatWindow()->isVisible());
-        auto* none = joiner->session->defeatWindow()->findChild<QPushButton*>("coachButton");
+        // The winner's player had no coach: no button there.
+        QTRY_VERIFY(joiner->session->victoryWindow() &&
+                    joiner->session->victoryWindow()->isVisible());
+        auto* none = joiner->session->victoryWindow()->findChild<QPushButton*>("coachButton");
         QVERIFY(!none || !none->isVisible());
     }
 
