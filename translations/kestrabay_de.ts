@@ -498,6 +498,60 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
         </message>
 </context>
     <context>
+        <name>kestrabay::ui::CoachGauge</name>
+        <message>
+            <source>Chance to win</source>
+            <translation>Siegchance</translation>
+        </message>
+        <message>
+            <source>Player %1: %2 %</source>
+            <translation>Spieler %1: %2 %</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::Coaching</name>
+        <message>
+            <source>&amp;Coach</source>
+            <translation>&amp;Trainer</translation>
+        </message>
+        <message>
+            <source>pirate %1 → %2</source>
+            <translation>Pirat %1 → %2</translation>
+        </message>
+        <message>
+            <source>ship %1 → %2</source>
+            <translation>Schiff %1 → %2</translation>
+        </message>
+        <message>
+            <source>The coach</source>
+            <translation>Der Trainer</translation>
+        </message>
+        <message>
+            <source>No turn cost you as much as 1 % of your chance to win. Well sailed!</source>
+            <translation>Kein Zug hat dich auch nur 1 % deiner Siegchance gekostet. Gut gesegelt!</translation>
+        </message>
+        <message>
+            <source>The turns that cost you the most chance to win:</source>
+            <translation>Die Züge, die dich am meisten Siegchance gekostet haben:</translation>
+        </message>
+        <message>
+            <source>the skull</source>
+            <translation>den Totenkopf</translation>
+        </message>
+        <message>
+            <source>Turn %1, you rolled %2: %3 (%4 % to win); best was %5 (%6 %).</source>
+            <translation>Zug %1, du hast %2 gewürfelt: %3 (%4 % Siegchance); am besten war %5 (%6 %).</translation>
+        </message>
+        <message>
+            <source>C&amp;oach...</source>
+            <translation>&amp;Trainer...</translation>
+        </message>
+        <message>
+            <source>The turns of this match that cost you the most chance to win.</source>
+            <translation>Die Züge dieser Partie, die dich am meisten Siegchance gekostet haben.</translation>
+        </message>
+    </context>
+    <context>
         <name>kestrabay::ui::ComputerDialog</name>
         <message>
             <source>Play the computer</source>

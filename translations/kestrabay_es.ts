@@ -498,6 +498,60 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
         </message>
 </context>
     <context>
+        <name>kestrabay::ui::CoachGauge</name>
+        <message>
+            <source>Chance to win</source>
+            <translation>Probabilidad de ganar</translation>
+        </message>
+        <message>
+            <source>Player %1: %2 %</source>
+            <translation>Jugador %1: %2 %</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::Coaching</name>
+        <message>
+            <source>&amp;Coach</source>
+            <translation>&amp;Entrenador</translation>
+        </message>
+        <message>
+            <source>pirate %1 → %2</source>
+            <translation>pirata %1 → %2</translation>
+        </message>
+        <message>
+            <source>ship %1 → %2</source>
+            <translation>barco %1 → %2</translation>
+        </message>
+        <message>
+            <source>The coach</source>
+            <translation>El entrenador</translation>
+        </message>
+        <message>
+            <source>No turn cost you as much as 1 % of your chance to win. Well sailed!</source>
+            <translation>Ningún turno te costó ni un 1 % de tu probabilidad de ganar. ¡Bien navegado!</translation>
+        </message>
+        <message>
+            <source>The turns that cost you the most chance to win:</source>
+            <translation>Los turnos que más probabilidad de ganar te costaron:</translation>
+        </message>
+        <message>
+            <source>the skull</source>
+            <translation>la calavera</translation>
+        </message>
+        <message>
+            <source>Turn %1, you rolled %2: %3 (%4 % to win); best was %5 (%6 %).</source>
+            <translation>Turno %1, sacaste %2: %3 (%4 % de ganar); lo mejor era %5 (%6 %).</translation>
+        </message>
+        <message>
+            <source>C&amp;oach...</source>
+            <translation>&amp;Entrenador...</translation>
+        </message>
+        <message>
+            <source>The turns of this match that cost you the most chance to win.</source>
+            <translation>Los turnos de esta partida que más probabilidad de ganar te costaron.</translation>
+        </message>
+    </context>
+    <context>
         <name>kestrabay::ui::ComputerDialog</name>
         <message>
             <source>Play the computer</source>

@@ -498,6 +498,60 @@ Si tu trouves des bogues, envoie une description de ce qui s'est mal passé par 
         </message>
 </context>
     <context>
+        <name>kestrabay::ui::CoachGauge</name>
+        <message>
+            <source>Chance to win</source>
+            <translation>Chances de victoire</translation>
+        </message>
+        <message>
+            <source>Player %1: %2 %</source>
+            <translation>Joueur %1 : %2 %</translation>
+        </message>
+    </context>
+    <context>
+        <name>kestrabay::ui::Coaching</name>
+        <message>
+            <source>&amp;Coach</source>
+            <translation>&amp;Entraîneur</translation>
+        </message>
+        <message>
+            <source>pirate %1 → %2</source>
+            <translation>pirate %1 → %2</translation>
+        </message>
+        <message>
+            <source>ship %1 → %2</source>
+            <translation>navire %1 → %2</translation>
+        </message>
+        <message>
+            <source>The coach</source>
+            <translation>L&apos;entraîneur</translation>
+        </message>
+        <message>
+            <source>No turn cost you as much as 1 % of your chance to win. Well sailed!</source>
+            <translation>Aucun tour ne t&apos;a coûté ne serait-ce que 1 % de tes chances de victoire. Bien navigué !</translation>
+        </message>
+        <message>
+            <source>The turns that cost you the most chance to win:</source>
+            <translation>Les tours qui t&apos;ont coûté le plus de chances de victoire :</translation>
+        </message>
+        <message>
+            <source>the skull</source>
+            <translation>la tête de mort</translation>
+        </message>
+        <message>
+            <source>Turn %1, you rolled %2: %3 (%4 % to win); best was %5 (%6 %).</source>
+            <translation>Tour %1, tu as fait %2 : %3 (%4 % de chances de gagner) ; le meilleur coup était %5 (%6 %).</translation>
+        </message>
+        <message>
+            <source>C&amp;oach...</source>
+            <translation>&amp;Entraîneur...</translation>
+        </message>
+        <message>
+            <source>The turns of this match that cost you the most chance to win.</source>
+            <translation>Les tours de cette partie qui t&apos;ont coûté le plus de chances de victoire.</translation>
+        </message>
+    </context>
+    <context>
         <name>kestrabay::ui::ComputerDialog</name>
         <message>
             <source>Play the computer</source>

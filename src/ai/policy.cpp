@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "ai/search.h"
 #include "match/roll.h"
 #include "match/targets.h"
 
@@ -298,7 +299,7 @@ double Burden(const Position& position, int player, double threatChance,
 
 }  // namespace
 
-double HardPolicy::Evaluate(const Position& position, int me) const {
+double HardOnePolicy::Evaluate(const Position& position, int me) const {
     const int opponent = 3 - me;
     const double skull = FaceProbabilities()[kSkull];
     const int next = position.currentPlayer;
@@ -311,56 +312,33 @@ double HardPolicy::Evaluate(const Position& position, int me) const {
     return 1.0 / (1.0 + std::exp((mine - theirs) / weights_.raceSpread));
 }
 
-double HardPolicy::Chance(const Position& position, int mover, int me, int turnsLeft) const {
-    if (turnsLeft == 0) {
-        return Evaluate(position, me);
-    }
-    const auto& faces = FaceProbabilities();
-    double expected = 0;
-    for (int face = 1; face <= kSkull; ++face) {
-        const double chance = faces[static_cast<std::size_t>(face)];
-        if (chance == 0) {
-            continue;
-        }
-        const OutcomeList outcomes = match::TurnOutcomes(position, mover, face);
-        double best = mover == me ? 0.0 : 1.0;
-        if (outcomes.empty()) {
-            best = Chance(position, 3 - mover, me, turnsLeft - 1);
-        }
-        for (const Outcome& outcome : outcomes) {
-            double value;
-            if (outcome.win) {
-                value = mover == me ? 1.0 : 0.0;
-            } else {
-                value = Chance(outcome.after, 3 - mover, me, turnsLeft - 1);
-            }
-            best = mover == me ? std::max(best, value) : std::min(best, value);
-        }
-        expected += chance * best;
-    }
-    return expected;
+double HardOnePolicy::Chance(const Position& position, int mover, int me, int turnsLeft) const {
+    return SearchChance(position, mover, me, turnsLeft,
+                        [this](const Position& leaf, int side) { return Evaluate(leaf, side); });
 }
 
-int HardPolicy::TimesChosen(const Position& position) const {
+int RepeatGuard::TimesChosen(const Position& before, const Position& position) const {
+    if (before.coinStates != coins_) {
+        return 0;
+    }
     int times = 0;
-    const int stored = std::min<int>(historyCount_, static_cast<int>(history_.size()));
+    const int stored = std::min<int>(count_, static_cast<int>(history_.size()));
     for (int i = 0; i < stored; ++i) {
         times += history_[static_cast<std::size_t>(i)] == position ? 1 : 0;
     }
     return times;
 }
 
-void HardPolicy::Remember(const Position& before, const Position& chosen) {
-    if (before.coinStates != historyCoins_) {
-        historyCoins_ = before.coinStates;
-        historyCount_ = 0;
+void RepeatGuard::Remember(const Position& before, const Position& chosen) {
+    if (before.coinStates != coins_) {
+        coins_ = before.coinStates;
+        count_ = 0;
     }
-    history_[static_cast<std::size_t>(historyCount_) % history_.size()] = chosen;
-    ++historyCount_;
+    history_[static_cast<std::size_t>(count_) % history_.size()] = chosen;
+    ++count_;
 }
 
-int HardPolicy::Choose(const Position& position, int mover, int, const OutcomeList& outcomes) {
-    const bool sameCoins = position.coinStates == historyCoins_;
+int HardOnePolicy::Choose(const Position& position, int mover, int, const OutcomeList& outcomes) {
     int best = 0;
     double bestValue = -std::numeric_limits<double>::max();
     for (int i = 0; i < outcomes.size(); ++i) {
@@ -368,17 +346,15 @@ int HardPolicy::Choose(const Position& position, int mover, int, const OutcomeLi
         if (outcome.win) {
             return i;
         }
-        double value = Chance(outcome.after, 3 - mover, mover, depth_ - 1);
-        if (sameCoins) {
-            // Waiting in the same place again gains nothing the last time did not.
-            value -= weights_.repeatPenalty * TimesChosen(outcome.after);
-        }
+        // Waiting in the same place again gains nothing the last time did not.
+        const double value = Chance(outcome.after, 3 - mover, mover, depth_ - 1) -
+                             weights_.repeatPenalty * guard_.TimesChosen(position, outcome.after);
         if (value > bestValue) {
             bestValue = value;
             best = i;
         }
     }
-    Remember(position, outcomes[best].after);
+    guard_.Remember(position, outcomes[best].after);
     return best;
 }
 

@@ -13,6 +13,8 @@
 
 namespace kestrabay::ai {
 
+class RaceTable;
+
 // The chance of each face, index 1..4 (4 = skull; index 0 unused), counted from how the eight
 // raw draws map to faces.
 const std::array<double, 5>& FaceProbabilities();
@@ -69,25 +71,68 @@ public:
     static double Score(const match::Outcome& outcome, int mover);
 };
 
+// The positions a player chose since the coins last changed hands: a stall's own history. Two
+// captains that hold each other in check (one waiting on its island while the other is shut in)
+// would otherwise wait for ever; a move is charged for each time it led to the same position.
+class RepeatGuard {
+public:
+    // How often `position` has been chosen since the coins of `before` last changed (0 when
+    // they have changed since).
+    int TimesChosen(const match::Position& before, const match::Position& position) const;
+    void Remember(const match::Position& before, const match::Position& chosen);
+
+private:
+    std::array<match::CoinState, match::kCoinSlotCount> coins_{};
+    std::array<match::Position, 64> history_{};
+    int count_ = 0;
+};
+
 // Hard: expectimax over the die's faces, this turn and `depth - 1` more, each side choosing its
-// best; leaves are judged by the race (expected turns home for each side), the blockades and the
-// pirate's threat to carried coins.
+// best; leaves are judged by the chance to win from the two sides' races in the race table,
+// which knows the pirate: raids, blockades and shut entrances are in its figures. With a
+// `deeperBudget`, it then looks one turn further, unless that takes more than so many leaves
+// (a count, not a clock, so that a choice is the same on any machine).
+class HardPolicy final : public Policy {
+public:
+    explicit HardPolicy(int depth = 3, const RaceTable* table = nullptr,
+                        double repeatPenalty = 0.01, long deeperBudget = 0);
+    std::string_view Name() const override { return "hard"; }
+    int Choose(const match::Position& position, int mover, int face,
+               const match::OutcomeList& outcomes) override;
+    // The chance to win for `me` of each outcome, as the search sees it; what Choose compares
+    // before the cost of repeating.
+    double OutcomeChance(const match::Outcome& outcome, int mover) const;
+
+private:
+    double Chance(const match::Position& position, int mover, int me, int turnsLeft) const;
+    // The index of the best outcome searched `depth` turns deep; throws BudgetSpent past
+    // `budget` leaves (0: no limit).
+    int Pick(const match::Position& position, int mover, const match::OutcomeList& outcomes,
+             int depth, long budget) const;
+
+    int depth_;
+    const RaceTable* table_;
+    double repeatPenalty_;
+    long deeperBudget_;
+    RepeatGuard guard_;
+};
+
+// The Hard player before the race table, kept as a fixed yardstick for the arena ("hard-1"):
+// expectimax with leaves judged by the pirate-free race, the blockades and the pirate's threat
+// to carried coins.
 struct HardWeights {
     double blockedDelay = 3.0;  // turns a ship shut in on its island is reckoned to lose
     double raceSpread = 3.0;    // turns of race lead that make a win about 73 % likely
     double shutOut = 2.0;    // turns reckoned lost while the pirate holds an entrance still needed
     double exposure = 0.03;  // chance per turn on the way home that a raid takes the cargo
-    // Taken from the chance of a move for each time it has led to the same position since a
-    // coin last changed hands: two Hard captains that hold each other in check (one waiting on
-    // its island while the other is shut in) would otherwise wait for ever.
-    double repeatPenalty = 0.03;
+    double repeatPenalty = 0.03;  // taken from a move's chance per repeat (RepeatGuard)
 };
 
-class HardPolicy final : public Policy {
+class HardOnePolicy final : public Policy {
 public:
-    explicit HardPolicy(int depth = 3, HardWeights weights = {})
+    explicit HardOnePolicy(int depth = 3, HardWeights weights = {})
         : depth_(depth), weights_(weights) {}
-    std::string_view Name() const override { return "hard"; }
+    std::string_view Name() const override { return "hard-1"; }
     int Choose(const match::Position& position, int mover, int face,
                const match::OutcomeList& outcomes) override;
 
@@ -97,17 +142,10 @@ public:
 
 private:
     double Chance(const match::Position& position, int mover, int me, int turnsLeft) const;
-    // How often a position has been chosen since the coins last changed.
-    int TimesChosen(const match::Position& position) const;
-    void Remember(const match::Position& before, const match::Position& chosen);
 
     int depth_;
     HardWeights weights_;
-    // The positions this player chose since the coins last changed (a stall's own history);
-    // cleared whenever the coins differ, so a new match or any progress starts it afresh.
-    std::array<match::CoinState, match::kCoinSlotCount> historyCoins_{};
-    std::array<match::Position, 64> history_{};
-    int historyCount_ = 0;
+    RepeatGuard guard_;
 };
 
 std::unique_ptr<Policy> MakePolicy(Level level, std::uint64_t seed);

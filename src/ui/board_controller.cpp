@@ -66,6 +66,7 @@ void BoardController::show(const table::Output& out) {
     if (shutDown_) {
         return;
     }
+    emit shown(out);
     const match::Effects& effects = out.effects;
     if (effects.offerChanged) {
         if (match().Offering()) {

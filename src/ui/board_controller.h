@@ -62,6 +62,8 @@ signals:
     void chatReceived();
     // Something in the match worth a sound: a roll, a raid, coins stored.
     void cue(kestrabay::ui::Sound sound);
+    // The table's output for an action or a message has been taken in (the coach follows it).
+    void shown(const kestrabay::table::Output& out);
 
 private:
     void turnStart();

@@ -72,6 +72,7 @@ Session::Session(SessionOptions options, QObject* parent)
             RememberSound(*options_.settings, on);
         }
     });
+    coaching_ = new Coaching(options_.settings.get(), options_.showBox, this);
     setUpFinding();
     connect(connection_, &ConnectionWindow::connectClicked, this, &Session::onConnectClicked);
     connect(connection_, &ConnectionWindow::listenClicked, this, &Session::onListenClicked);
@@ -386,6 +387,7 @@ void Session::onWon(int winner) {
     closeBoard();
     VictoryWindow* window = ensureVictoryWindow();
     window->setWinner(QString::number(winner));
+    coaching_->offerSummary(window);
     window->show();
     window->raise();
     window->activateWindow();
@@ -400,6 +402,7 @@ void Session::onLost() {
     const bool behind = board_ && !board_->isActiveWindow();
     closeBoard();
     DefeatWindow* window = ensureDefeatWindow();
+    coaching_->offerSummary(window);
     window->show();
     window->raise();
     window->activateWindow();
@@ -492,6 +495,7 @@ void Session::wireAttention() {
     connect(controller_, &BoardController::chatReceived, this,
             [this, board] { attention_->call(board, Sound::Chat); });
     connect(controller_, &BoardController::cue, attention_, &Attention::play);
+    coaching_->attach(board_, controller_);
 }
 
 }  // namespace kestrabay::ui

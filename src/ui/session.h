@@ -20,6 +20,7 @@
 #include "seat/remote_seat.h"
 #include "table/table.h"
 #include "ui/attention.h"
+#include "ui/coaching.h"
 #include "ui/board_controller.h"
 #include "ui/board_window.h"
 #include "ui/computer_dialog.h"
@@ -85,6 +86,7 @@ public:
     ComputerDialog* computerDialog() const { return computerDialog_; }
     const SessionOptions& options() const { return options_; }
     Attention* attention() const { return attention_; }
+    Coaching* coaching() const { return coaching_; }
     FindingPanel* findingPanel() const { return finding_; }
 
     // A fresh raw die draw, 1..8.
@@ -144,6 +146,7 @@ private:
     record::Recorder recorder_;                 // follows every table of this copy
     QPointer<ComputerDialog> computerDialog_;
     Attention* attention_ = nullptr;
+    Coaching* coaching_ = nullptr;
     QPointer<FindingPanel> finding_;
     QPointer<ConnectionWindow> connection_;
     QPointer<BoardWindow> board_;

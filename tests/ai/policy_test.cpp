@@ -25,9 +25,10 @@ using testing_positions::Pos;
 
 
 // Turns until one side stores its fifth coin, with dice from `diceSeed`; 0 if `cap` turns pass
-// first. Both seats are fresh Hard players with the same weights.
-int HardAgainstHard(std::uint64_t diceSeed, int cap, ai::HardWeights weights = {}) {
-    ai::HardPolicy seats[] = {ai::HardPolicy(3, weights), ai::HardPolicy(3, weights)};
+// first. Both seats are fresh players of one kind.
+template <typename Player>
+int PlayerAgainstItself(std::uint64_t diceSeed, int cap, Player first, Player second) {
+    Player seats[] = {std::move(first), std::move(second)};
     std::mt19937_64 dice(diceSeed);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
     Position position;
@@ -43,6 +44,12 @@ int HardAgainstHard(std::uint64_t diceSeed, int cap, ai::HardWeights weights = {
         position = outcomes[chosen].after;
     }
     return 0;
+}
+
+// The Hard before the race table, both seats with the same weights.
+int HardAgainstHard(std::uint64_t diceSeed, int cap, ai::HardWeights weights = {}) {
+    return PlayerAgainstItself(diceSeed, cap, ai::HardOnePolicy(3, weights),
+                               ai::HardOnePolicy(3, weights));
 }
 
 // Longer than any Hard against Hard match seen in 400 seeded ones (182 turns).
@@ -134,8 +141,10 @@ private slots:
 
     void hardAgainstHardFinishes() {
         QFETCH(quint64, diceSeed);
-        const int turns = HardAgainstHard(diceSeed, kHardMatchBound);
-        QVERIFY2(turns > 0, "the match did not end within the bound");
+        QVERIFY2(HardAgainstHard(diceSeed, kHardMatchBound) > 0,
+                 "hard-1: the match did not end within the bound");
+        QVERIFY2(PlayerAgainstItself(diceSeed, kHardMatchBound, ai::HardPolicy(), ai::HardPolicy()) > 0,
+                 "hard: the match did not end within the bound");
     }
 
     // The table above does hold a stall: without the cost of repeating a position, the first
@@ -144,6 +153,37 @@ private slots:
         ai::HardWeights patient;
         patient.repeatPenalty = 0;
         QCOMPARE(HardAgainstHard(5, kHardMatchBound, patient), 0);
+    }
+
+    // Hard cuts its search short where a branch cannot change the choice; what it picks is still
+    // an outcome with the highest chance by the full search.
+    void hardPicksTheBestOfTheFullSearch() {
+        std::mt19937_64 random(11);
+        int compared = 0;
+        for (int game = 0; game < 4; ++game) {
+            Position position;
+            for (int turn = 0; turn < 80; ++turn) {
+                const int mover = position.currentPlayer;
+                const int face = match::MapDieValue(static_cast<int>(random() % 8) + 1);
+                const match::OutcomeList outcomes = match::TurnOutcomes(position, mover, face);
+                if (outcomes.size() > 1) {
+                    ai::HardPolicy hard;  // fresh: no repeats to charge
+                    const int chosen = hard.Choose(position, mover, face, outcomes);
+                    double best = 0;
+                    for (const match::Outcome& outcome : outcomes) {
+                        best = std::max(best, hard.OutcomeChance(outcome, mover));
+                    }
+                    QVERIFY(hard.OutcomeChance(outcomes[chosen], mover) >= best - 1e-9);
+                    ++compared;
+                }
+                const int next = static_cast<int>(random() % static_cast<unsigned>(outcomes.size()));
+                if (outcomes[next].win) {
+                    break;
+                }
+                position = outcomes[next].after;
+            }
+        }
+        QVERIFY(compared > 100);
     }
 
     void easyIsSeededAndReachesEveryOutcome() {

@@ -1,8 +1,9 @@
 // Shows the program's windows for screenshots, without a network: two copies in this process
 // meet over loopback (no LAN announcement, no port mapping, no settings), and one window is
 // left on the screen. Says where it is once it is shown, then waits to be killed.
-//   window_tour [--dark] connection|board|victory|defeat
+//   window_tour [--dark] [--coach] connection|board|victory|defeat
 //     --dark  the Fusion style with a dark palette, as a dark desktop theme gives
+//     --coach the coach on: its gauge on the board, its button beside Rematch
 #include <QApplication>
 #include <QPalette>
 #include <QShortcut>
@@ -55,11 +56,14 @@ void Ready(const QWidget* window) {
 
 int main(int argc, char** argv) {
     bool dark = false;
+    bool coach = false;
     QString show = QStringLiteral("board");
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == QLatin1String("--dark")) {
             dark = true;
+        } else if (a == QLatin1String("--coach")) {
+            coach = true;
         } else if (!a.startsWith(QLatin1Char('-'))) {
             show = a;
         }
@@ -78,6 +82,7 @@ int main(int argc, char** argv) {
     auto host = std::make_unique<Session>(options);
     auto joiner = std::make_unique<Session>(options);
     host->start();
+    host->coaching()->setOn(coach);
     if (show == QLatin1String("connection")) {
         joiner.reset();
         QTimer::singleShot(500, [&] { Ready(host->connectionWindow()); });
