@@ -65,7 +65,7 @@ public:
                     Options()),
           host_(true, {[] { return std::string("21:50:43"); },
                        [this](const table::Passage& passage) { Tap(passage); }}),
-          joiner_(false, {[] { return std::string("21:50:44"); }}),
+          joiner_(false, {[] { return std::string("21:50:44"); }, {}}),
           toHost_([this](std::string_view m) { return host_.MayComeNext(m); }),
           toJoiner_([this](std::string_view m) { return joiner_.MayComeNext(m); }),
           rng_(seed) {

@@ -29,7 +29,7 @@ namespace {
 constexpr std::string_view kTime = "21:50:43";
 
 table::TableOptions Clock() {
-    return {[] { return std::string(kTime); }};
+    return {[] { return std::string(kTime); }, {}};
 }
 
 // A position as a match state, written the short way.
