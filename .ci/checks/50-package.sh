@@ -74,7 +74,7 @@ grep -q '^x-scheme-handler/kestrabay=.*kestrabay\.desktop' /usr/share/applicatio
     fail "no handler for kestrabay:// links in the desktop database"
 
 # Sounds come from a module the program opens at the first sound; it needs Qt Multimedia.
-dpkg -L kestrabay | grep -q '/kestrabay/kestrabay_sound\.so$' || fail "the sound module is not installed"
+dpkg -L kestrabay | grep -q '/kestrabay/sound/kestrabay_sound\.so$' || fail "the sound module is not installed"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6multimedia6' ||
     fail "the package does not depend on Qt Multimedia, which the sound module needs"
 

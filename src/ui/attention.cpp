@@ -25,7 +25,7 @@ std::unique_ptr<SoundBackend> OpenSoundBackend() {
     const QString here = QCoreApplication::applicationDirPath();
     const QStringList places{
         here + u'/' + QLatin1String(kSoundModuleName),
-        QDir::cleanPath(here + QStringLiteral("/../" KESTRABAY_LIBDIR "/kestrabay/") +
+        QDir::cleanPath(here + QStringLiteral("/../" KESTRABAY_LIBDIR "/kestrabay/sound/") +
                         QLatin1String(kSoundModuleName)),
     };
     QStringList errors;
