@@ -8,6 +8,7 @@
 #include "record/refusal.h"
 #include "seat/headless.h"
 #include "ui/message_box.h"
+#include "ui/replay_window.h"
 #include "ui/session.h"
 #include "ui/translations.h"
 
@@ -35,6 +36,13 @@ bool DesktopAtHand() {
     }
     return !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+void SetUpDesktopApplication() {
+    QApplication::setApplicationName(QStringLiteral("Kestrabay"));
+    // Ties the windows to the installed menu entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("kestrabay"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.svg")));
 }
 
 // The computer without windows: it hosts or joins, plays until the connection ends and logs
@@ -67,15 +75,34 @@ int RunHeadless(const kestrabay::app::CommandLine& line) {
     return QCoreApplication::exec();
 }
 
-// A recorded match: a file that cannot be replayed is refused in one line, before any display.
-int RunReplay(const QString& path) {
-    const kestrabay::record::OpenedReplay opened = kestrabay::record::OpenReplay(path);
+// A recorded match: a file that cannot be replayed is refused in one line. With a desktop at
+// hand the match opens on the board; without, its summary is printed.
+int RunReplay(int& argc, char** argv, const QString& path) {
+    if (!DesktopAtHand()) {
+        QCoreApplication core(argc, argv);
+        kestrabay::ui::InstallTranslations();
+        const kestrabay::record::OpenedReplay opened = kestrabay::record::OpenReplay(path);
+        if (!opened.replay) {
+            Print(stderr, QStringLiteral("kestrabay: %1\n").arg(opened.refusal));
+            return 2;
+        }
+        Print(stdout, kestrabay::record::ReplaySummary(path, *opened.replay) + u'\n');
+        return 0;
+    }
+    QApplication app(argc, argv);
+    kestrabay::ui::InstallTranslations();
+    SetUpDesktopApplication();
+    kestrabay::record::OpenedReplay opened = kestrabay::record::OpenReplay(path);
     if (!opened.replay) {
         Print(stderr, QStringLiteral("kestrabay: %1\n").arg(opened.refusal));
+        // A file opened from the desktop has no terminal to tell.
+        kestrabay::ui::ExecBox(nullptr, kestrabay::ui::ReplayRefusalBox(opened.refusal));
         return 2;
     }
-    Print(stdout, kestrabay::record::ReplaySummary(path, *opened.replay) + u'\n');
-    return 0;
+    auto* window = new kestrabay::ui::ReplayWindow(std::move(*opened.replay), path,
+                                                   kestrabay::ui::DesktopReplayOptions());
+    window->show();
+    return QApplication::exec();
 }
 
 }  // namespace
@@ -108,9 +135,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (line.mode == StartMode::Replay) {
-        QCoreApplication core(argc, argv);
-        kestrabay::ui::InstallTranslations();
-        return RunReplay(line.replayFile);
+        return RunReplay(argc, argv, line.replayFile);
     }
     if (line.computer) {
         QCoreApplication core(argc, argv);
@@ -120,10 +145,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     kestrabay::ui::InstallTranslations();
-    QApplication::setApplicationName(QStringLiteral("Kestrabay"));
-    // Ties the windows to the installed menu entry and its icon.
-    QApplication::setDesktopFileName(QStringLiteral("kestrabay"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.svg")));
+    SetUpDesktopApplication();
     // The windows come and go during a match; only an Exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "record/match_file.h"
+
 namespace kestrabay::app {
 namespace {
 
@@ -88,8 +90,8 @@ void Configure(QCommandLineParser& parser, const Options& options) {
     parser.addPositionalArgument(
         QStringLiteral("LINK"),
         QStringLiteral("An invitation link kestrabay://HOST:PORT to join; with --listen, the "
-                       "PORT to host on instead."),
-        QStringLiteral("[LINK | PORT]"));
+                       "PORT to host on instead; or a match file (.kbmatch) to replay."),
+        QStringLiteral("[LINK | PORT | FILE]"));
 }
 
 bool AllDigits(const QString& text) {
@@ -229,6 +231,23 @@ void ParseLink(const QString& text, CommandLine& line) {
     }
 }
 
+// A file: URL, or a path whose name ends as a match file's does: the file to replay.
+std::optional<QString> MatchFileArgument(const QString& text) {
+    if (text.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+        const QUrl url(text);
+        if (url.isValid() && url.isLocalFile() && !url.toLocalFile().isEmpty()) {
+            return url.toLocalFile();
+        }
+        return std::nullopt;
+    }
+    const QLatin1String suffix(record::kFileSuffix.data(), qsizetype(record::kFileSuffix.size()));
+    if (!text.startsWith(QLatin1String(kScheme) + u':', Qt::CaseInsensitive) &&
+        text.endsWith(suffix, Qt::CaseInsensitive)) {
+        return text;
+    }
+    return std::nullopt;
+}
+
 std::optional<ai::Level> ParseLevel(const QString& text) {
     const QByteArray name = text.toUtf8();
     return ai::LevelNamed(std::string_view(name.constData(), std::size_t(name.size())));
@@ -300,6 +319,16 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         line.mode = StartMode::Connect;
         ParseHostAndPort(parser.value(options.connect), line);
     } else if (!positional.isEmpty()) {
+        if (const std::optional<QString> file = MatchFileArgument(positional.first())) {
+            // A match file, as the desktop hands over one that was opened.
+            if (parser.isSet(options.computer)) {
+                line.errors << QStringLiteral("a match file excludes a game to play");
+                return line;
+            }
+            line.mode = StartMode::Replay;
+            line.replayFile = *file;
+            return line;
+        }
         line.mode = StartMode::Connect;
         ParseLink(positional.first(), line);
     }

@@ -238,7 +238,7 @@ void BoardWindow::extendLastChatLine(const QString& more) {
 }
 
 void BoardWindow::showEvent(QShowEvent* event) {
-    if (!centred_) {
+    if (!centred_ && isWindow()) {
         centred_ = true;
         CentreOnScreen(this);
     }
@@ -360,6 +360,20 @@ QString BoardWindow::turnNote() const {
 void BoardWindow::markOpponentMove(std::optional<std::pair<match::Token, int>> from) {
     opponentFrom_ = from;
     DrawLastMove();
+}
+
+void BoardWindow::markBestMove(std::optional<BoardMove> move) {
+    std::optional<QLine> arrow;
+    if (move) {
+        const QSize size = tokenImage(move->token)->size();
+        const std::optional<Point> from = TokenPosition(move->token, move->from);
+        const std::optional<Point> to = TokenPosition(move->token, move->to);
+        if (from && to) {
+            arrow = QLine(QRect(Scaled(ToPixels(*from), scale_), size).center(),
+                          QRect(Scaled(ToPixels(*to), scale_), size).center());
+        }
+    }
+    turnMarks_->setBestMove(arrow);
 }
 
 void BoardWindow::DrawLastMove() {

@@ -75,6 +75,15 @@ public:
     // The opponent's last move: `token` came from space `from`; nothing clears the mark.
     void markOpponentMove(std::optional<std::pair<match::Token, int>> from);
 
+    // The move the coach would have made: `token` from space `from` to space `to`, as an arrow
+    // over the chart; nothing clears it.
+    struct BoardMove {
+        match::Token token;
+        int from = 0;
+        int to = 0;
+    };
+    void markBestMove(std::optional<BoardMove> move);
+
     // A turn in which a ship did not move, told on the board until it is cleared: this copy's
     // ship shut in (until its next roll), or the opponent's shut in or kept where it was (until
     // this copy's next move).

@@ -9,6 +9,7 @@
 #include "match/roll.h"
 #include "ui/board_controller.h"
 #include "ui/board_window.h"
+#include "ui/captains_log.h"
 #include "ui/coach_gauge.h"
 #include "ui/elements.h"
 #include "ui/game_over_windows.h"
@@ -20,23 +21,15 @@ namespace {
 // The costliest turns the summary names.
 constexpr int kSummaryTurns = 3;
 
-QString SpaceLabel(match::SpaceId space) {
-    if (match::IsIsland(space)) {
-        const std::string_view name = match::Space(space).name;
-        return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-    }
-    return QString::number(space);
-}
-
 QString MoveText(const match::Outcome& outcome) {
     switch (outcome.kind) {
         case match::OutcomeKind::PirateMove:
-            return Coaching::tr("pirate %1 → %2").arg(SpaceLabel(outcome.from), SpaceLabel(outcome.to));
+            return Coaching::tr("pirate %1 → %2").arg(SpaceName(outcome.from), SpaceName(outcome.to));
         case match::OutcomeKind::ShipMove:
         case match::OutcomeKind::Blocked:
             break;
     }
-    return Coaching::tr("ship %1 → %2").arg(SpaceLabel(outcome.from), SpaceLabel(outcome.to));
+    return Coaching::tr("ship %1 → %2").arg(SpaceName(outcome.from), SpaceName(outcome.to));
 }
 
 int Percent(double chance) {
@@ -44,6 +37,18 @@ int Percent(double chance) {
 }
 
 }  // namespace
+
+QString CoachTurnText(const ai::CoachTurn& turn) {
+    const QString face =
+        turn.face == match::kSkull ? Coaching::tr("the skull") : QString::number(turn.face);
+    return Coaching::tr("Turn %1, you rolled %2: %3 (%4 % to win); best was %5 (%6 %).")
+        .arg(turn.turn)
+        .arg(face)
+        .arg(MoveText(turn.chosen))
+        .arg(Percent(turn.chosenChance))
+        .arg(MoveText(turn.best))
+        .arg(Percent(turn.bestChance));
+}
 
 Coaching::Coaching(QSettings* settings, ShowBoxFn showBox, QObject* parent)
     : QObject(parent), settings_(settings), showBox_(std::move(showBox)) {
@@ -150,16 +155,7 @@ BoxContent Coaching::summary() const {
     }
     box.text = tr("The turns that cost you the most chance to win:");
     for (const ai::CoachTurn& turn : worst) {
-        const QString face =
-            turn.face == match::kSkull ? tr("the skull") : QString::number(turn.face);
-        box.text += QStringLiteral("\n\n") +
-                    tr("Turn %1, you rolled %2: %3 (%4 % to win); best was %5 (%6 %).")
-                        .arg(turn.turn)
-                        .arg(face)
-                        .arg(MoveText(turn.chosen))
-                        .arg(Percent(turn.chosenChance))
-                        .arg(MoveText(turn.best))
-                        .arg(Percent(turn.bestChance));
+        box.text += QStringLiteral("\n\n") + CoachTurnText(turn);
     }
     return box;
 }

@@ -27,6 +27,9 @@ class GameOverWindow;
 
 inline constexpr char kCoachKey[] = "coach/on";
 
+// "Turn 7, you rolled 2: ship 5 → 6 (40 % to win); best was ship 5 → Orcades (55 %)."
+QString CoachTurnText(const ai::CoachTurn& turn);
+
 class Coaching : public QObject {
     Q_OBJECT
 public:

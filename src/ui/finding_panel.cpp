@@ -2,13 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 
@@ -38,6 +36,7 @@ FindingPanel::FindingPanel(FindingOptions options, QWidget* parent)
     setWindowTitle(tr("Finding each other"));
     setWindowIcon(ProgramIcon());
     setFixedSize(kWidth, kHeight);
+    docking_ = new Docking(this);
 
     PanelLabel(this, QStringLiteral("addressCaption"), tr("Your address, to give a friend:"),
                {10, 8, 310, 16});
@@ -111,71 +110,7 @@ FindingPanel::FindingPanel(FindingOptions options, QWidget* parent)
 FindingPanel::~FindingPanel() = default;
 
 void FindingPanel::dockBeside(QWidget* window) {
-    if (dock_) {
-        dock_->removeEventFilter(this);
-    }
-    dock_ = window;
-    window->installEventFilter(this);
-    follow();
-}
-
-DockPlacement PlaceBeside(const QRect& window, const QSize& panel, const QRect& room) {
-    constexpr int kGap = 2;
-    const int right = window.right() + 1 + kGap;
-    if (right + panel.width() <= room.right() + 1) {
-        return {{right, window.top()}, std::nullopt};
-    }
-    const int left = window.left() - kGap - panel.width();
-    if (left >= room.left()) {
-        return {{left, window.top()}, std::nullopt};
-    }
-    const int both = window.width() + kGap + panel.width();
-    if (both <= room.width()) {
-        // Side by side, the pair centred where the window was.
-        const int start = std::clamp(window.center().x() - both / 2, room.left(),
-                                     room.right() + 1 - both);
-        const QPoint moved(start, window.top());
-        return {{start + window.width() + kGap, window.top()}, moved};
-    }
-    const int x = std::clamp(window.left(), room.left(), room.right() + 1 - panel.width());
-    if (window.bottom() + 1 + kGap + panel.height() <= room.bottom() + 1) {
-        return {{x, window.bottom() + 1 + kGap}, std::nullopt};
-    }
-    if (window.top() - kGap - panel.height() >= room.top()) {
-        return {{x, window.top() - kGap - panel.height()}, std::nullopt};
-    }
-    return {{room.right() + 1 - panel.width(), window.top()}, std::nullopt};
-}
-
-void FindingPanel::follow() {
-    if (!dock_) {
-        return;
-    }
-    const QRect window = dock_->frameGeometry();
-    const QScreen* screen = dock_->screen();
-    if (!screen) {
-        move(window.topRight() + QPoint(2, 0));
-        return;
-    }
-    const DockPlacement place =
-        PlaceBeside(window, frameGeometry().size(), screen->availableGeometry());
-    if (place.window && isVisible()) {
-        // Only a shown panel moves the window; the move brings this back here.
-        dock_->move(*place.window);
-    }
-    move(place.panel);
-}
-
-bool FindingPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == dock_) {
-        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
-            follow();
-        } else if (event->type() == QEvent::Hide) {
-            // Goes with the window it belongs to.
-            hide();
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    docking_->beside(window);
 }
 
 void FindingPanel::paintEvent(QPaintEvent* event) {
@@ -184,7 +119,7 @@ void FindingPanel::paintEvent(QPaintEvent* event) {
 
 void FindingPanel::showEvent(QShowEvent* event) {
     refreshAddresses();
-    follow();
+    docking_->follow();
     QWidget::showEvent(event);
 }
 

@@ -14,6 +14,7 @@
 #include "net/lan_games.h"
 #include "net/own_addresses.h"
 #include "net/port_mapper.h"
+#include "ui/docking.h"
 
 class QLabel;
 class QListWidget;
@@ -30,14 +31,6 @@ struct FindingOptions {
     std::function<QList<net::InterfaceInfo>()> interfaces;
 };
 
-// Where a panel of `panel`'s size goes beside a window with frame `window` on a screen whose
-// free area is `room`: on its right, else on its left, else both moved side by side, else
-// below or above it; only a screen too small for any of these has it over the window's edge.
-struct DockPlacement {
-    QPoint panel;                 // the panel's frame's top-left
-    std::optional<QPoint> window;  // set: the window's frame moves there first
-};
-DockPlacement PlaceBeside(const QRect& window, const QSize& panel, const QRect& room);
 
 class FindingPanel : public QWidget {
     Q_OBJECT
@@ -74,7 +67,6 @@ signals:
     void gameChosen(const kestrabay::net::LanGame& game);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -82,10 +74,9 @@ private:
     void refreshAddresses();
     void refreshGames();
     void refreshLanState();
-    void follow();
 
     FindingOptions options_;
-    QPointer<QWidget> dock_;
+    Docking* docking_ = nullptr;
     quint16 port_ = 1981;
     bool hosting_ = false;
     std::optional<QHostAddress> public_;

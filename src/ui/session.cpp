@@ -73,6 +73,7 @@ Session::Session(SessionOptions options, QObject* parent)
         }
     });
     coaching_ = new Coaching(options_.settings.get(), options_.showBox, this);
+    logPanel_ = new CaptainsLogPanel(options_.settings.get());
     setUpFinding();
     connect(connection_, &ConnectionWindow::connectClicked, this, &Session::onConnectClicked);
     connect(connection_, &ConnectionWindow::listenClicked, this, &Session::onListenClicked);
@@ -93,6 +94,7 @@ Session::~Session() {
     remote_->reset();
     // Its port mapper removes a mapping still in place on the way out.
     delete finding_;
+    delete logPanel_;
     delete board_;
     delete victory_;
     delete defeat_;
@@ -496,6 +498,7 @@ void Session::wireAttention() {
             [this, board] { attention_->call(board, Sound::Chat); });
     connect(controller_, &BoardController::cue, attention_, &Attention::play);
     coaching_->attach(board_, controller_);
+    logPanel_->attach(board_, controller_);
 }
 
 }  // namespace kestrabay::ui

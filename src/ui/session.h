@@ -20,6 +20,7 @@
 #include "seat/remote_seat.h"
 #include "table/table.h"
 #include "ui/attention.h"
+#include "ui/captains_log_panel.h"
 #include "ui/coaching.h"
 #include "ui/board_controller.h"
 #include "ui/board_window.h"
@@ -87,6 +88,7 @@ public:
     const SessionOptions& options() const { return options_; }
     Attention* attention() const { return attention_; }
     Coaching* coaching() const { return coaching_; }
+    CaptainsLogPanel* logPanel() const { return logPanel_; }
     FindingPanel* findingPanel() const { return finding_; }
 
     // A fresh raw die draw, 1..8.
@@ -147,6 +149,7 @@ private:
     QPointer<ComputerDialog> computerDialog_;
     Attention* attention_ = nullptr;
     Coaching* coaching_ = nullptr;
+    QPointer<CaptainsLogPanel> logPanel_;  // a window of its own, beside the board
     QPointer<FindingPanel> finding_;
     QPointer<ConnectionWindow> connection_;
     QPointer<BoardWindow> board_;

@@ -22,6 +22,13 @@ QRect MoveBounds(const QLine& move) {
     return QRect(move.p1(), move.p2()).normalized().adjusted(-12, -12, 12, 12);
 }
 
+constexpr int kArrowHead = 16;  // the best move's arrowhead, long
+
+QRect BestBounds(const QLine& move) {
+    return QRect(move.p1(), move.p2()).normalized().adjusted(-kArrowHead - 4, -kArrowHead - 4,
+                                                             kArrowHead + 4, kArrowHead + 4);
+}
+
 constexpr int kFocusMargin = 2;
 constexpr int kNoEntry = 8;  // radius of the sign on a target the pirate bars
 constexpr int kStillMargin = 6;  // outside the own ship's ring, should both be drawn
@@ -97,6 +104,9 @@ QRegion TurnMarks::area() const {
     if (move_) {
         r += MoveBounds(*move_);
     }
+    if (best_) {
+        r += BestBounds(*best_);
+    }
     if (focus_) {
         r += FocusBounds(*focus_);
     }
@@ -148,6 +158,10 @@ void TurnMarks::setLastMove(std::optional<QLine> move) {
     Replace(move_, move, MoveBounds);
 }
 
+void TurnMarks::setBestMove(std::optional<QLine> move) {
+    Replace(best_, move, BestBounds);
+}
+
 void TurnMarks::setFocusFrame(std::optional<QRect> frame) {
     Replace(focus_, frame, FocusBounds);
 }
@@ -161,6 +175,7 @@ void TurnMarks::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     // The opponent's trail lies beneath the ring and the targets.
     DrawLastMove(painter);
+    DrawBestMove(painter);
     DrawStill(painter);
     DrawOwnShip(painter);
     DrawOffer(painter);
@@ -272,6 +287,28 @@ void TurnMarks::DrawOwnShip(QPainter& painter) const {
     painter.drawRoundedRect(ring, 6, 6);
     painter.setPen(QPen(Qt::white, 2));
     painter.drawRoundedRect(ring, 6, 6);
+}
+
+void TurnMarks::DrawBestMove(QPainter& painter) const {
+    if (!best_) {
+        return;
+    }
+    // A green arrow with a dark edge, so that it reads on the sea and on the islands alike.
+    const QLineF arrow(*best_);
+    const QColor green(60, 220, 90);
+    QPolygonF head;
+    if (arrow.length() > 0) {
+        const QLineF back = QLineF(arrow.p2(), arrow.p1()).unitVector();
+        const QPointF along = (back.p2() - back.p1()) * kArrowHead;
+        const QPointF across(-along.y() / 2, along.x() / 2);
+        head << arrow.p2() << arrow.p2() + along + across << arrow.p2() + along - across;
+    }
+    for (const auto& [colour, width] : {std::pair{QColor(Qt::black), 7}, std::pair{green, 3}}) {
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(colour);
+        painter.drawLine(arrow);
+        painter.drawPolygon(head);
+    }
 }
 
 void TurnMarks::DrawLastMove(QPainter& painter) const {

@@ -32,6 +32,8 @@ public:
     void setOwnShip(std::optional<QRect> ship);
     // From the centre of where the moved token stood to the centre of where it stands.
     void setLastMove(std::optional<QLine> move);
+    // The move a coach would have made: an arrow from the token's place to where it would go.
+    void setBestMove(std::optional<QLine> move);
     // The board element that has the keyboard focus (a space or the die); nothing: none.
     void setFocusFrame(std::optional<QRect> frame);
     // A ship that did not move in its last turn: shut in by the pirate, or kept where it was.
@@ -46,6 +48,7 @@ public:
     const std::vector<Offer>& offer() const { return offer_; }
     std::optional<QRect> ownShip() const { return ship_; }
     std::optional<QLine> lastMove() const { return move_; }
+    std::optional<QLine> bestMove() const { return best_; }
     std::optional<QRect> focusFrame() const { return focus_; }
     std::optional<Still> still() const { return still_; }
 
@@ -63,6 +66,7 @@ private:
     void DrawOffer(class QPainter& painter);
     void DrawOwnShip(class QPainter& painter) const;
     void DrawLastMove(class QPainter& painter) const;
+    void DrawBestMove(class QPainter& painter) const;
     void DrawFocusFrame(class QPainter& painter) const;
     void DrawStill(class QPainter& painter) const;
 
@@ -82,6 +86,7 @@ private:
     bool yellow_ = true;
     std::optional<QRect> ship_;
     std::optional<QLine> move_;
+    std::optional<QLine> best_;
     std::optional<QRect> focus_;
     std::optional<Still> still_;
 };

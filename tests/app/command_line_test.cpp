@@ -190,6 +190,17 @@ void CommandLineTest::parse_data() {
         kNoComputer, "--replay excludes a game to play");
     row("replay without file", {"--replay"}, kWindow, none, 1981, kNoComputer,
         "Missing value after '--replay'");
+    // A match file as the desktop hands it over, as a path or a file: URL.
+    row("match file", {"/home/ann/Matches/2026-12-13 16.44.kbmatch"}, StartMode::Replay, none,
+        1981, kNoComputer, none);
+    row("match file in capitals", {"OLD.KBMATCH"}, StartMode::Replay, none, 1981, kNoComputer,
+        none);
+    row("match file as a URL", {"file:///tmp/a%20match.kbmatch"}, StartMode::Replay, none, 1981,
+        kNoComputer, none);
+    row("match file and the computer", {"--computer", "hard", "m.kbmatch"}, kWindow, none, 1981,
+        kNoComputer, "a match file excludes a game to play");
+    row("another file", {"notes.txt"}, kConnect, none, 1981, kNoComputer,
+        "not a kestrabay://HOST:PORT link");
 }
 
 void CommandLineTest::parse() {
@@ -212,7 +223,9 @@ void CommandLineTest::parse() {
     QCOMPARE(line.host, host);
     QCOMPARE(int(line.port), port);
     QCOMPARE(line.computer ? int(*line.computer) : kNoComputer, computer);
-    QCOMPARE(line.replayFile, mode == StartMode::Replay ? arguments.last() : QString());
+    const QString last = arguments.isEmpty() ? QString() : arguments.last();
+    const QString file = QUrl(last).isLocalFile() ? QUrl(last).toLocalFile() : last;
+    QCOMPARE(line.replayFile, mode == StartMode::Replay ? file : QString());
 }
 
 void CommandLineTest::linkFromTheDesktop_data() {
@@ -236,7 +249,7 @@ void CommandLineTest::linkFromTheDesktop() {
 void CommandLineTest::helpNamesEveryOption() {
     const QString help = CommandLineHelp();
     for (const char* option : {"--help", "--version", "--connect <HOST[:PORT]>", "--listen",
-                               "--computer <LEVEL>", "--replay <FILE>", "[LINK | PORT]"}) {
+                               "--computer <LEVEL>", "--replay <FILE>", "[LINK | PORT | FILE]"}) {
         QVERIFY2(help.contains(QLatin1String(option)), option);
     }
     // Qt's own options are taken, not offered.

@@ -1,0 +1,47 @@
+// The captain's log: the match told in words as it happens, from the table's events. A roll and
+// the move that follows it make one line; a turn in which nothing moved says why. The same log
+// follows a live match and a replay.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+#include "match/match.h"
+#include "table/table.h"
+
+namespace kestrabay::ui {
+
+class CaptainsLog {
+public:
+    CaptainsLog() = default;
+
+    // The events of one action or message, and the match as it stands after them.
+    void take(const std::vector<table::Event>& events, const match::Match& after);
+    void clear();
+
+    const QStringList& lines() const { return lines_; }
+    // Lines changed since the last call: the first index that is new or was rewritten.
+    // Nothing when nothing changed.
+    std::optional<int> takeChangedFrom();
+
+private:
+    void add(const QString& line);
+    // Rewrites the last line, which the latest roll gave, to carry what came of that roll.
+    void finishRoll(const QString& line);
+
+    QStringList lines_;
+    std::optional<int> changedFrom_;
+    // The roll whose line is the last one, until its move comes: player and face.
+    int rollPlayer_ = 0;
+    int rollFace_ = 0;
+    int chatLine_ = -1;        // the peer's last chat line, which more bytes may extend
+    bool dieWasOurs_ = false;  // the die was this copy's to roll after the last events
+};
+
+// An island by its name, open water by its number on the chart.
+QString SpaceName(match::SpaceId space);
+
+}  // namespace kestrabay::ui
