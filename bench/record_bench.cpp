@@ -21,53 +21,16 @@
 #include "record/refusal.h"
 #include "record/replay.h"
 #include "table/table.h"
+#include "played_matches.h"
 
 using namespace kestrabay;
 using Clock = std::chrono::steady_clock;
+using bench_matches::PlayOne;
 
 namespace {
 
 double Ms(Clock::time_point from) {
     return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
-}
-
-// One whole match between two tables, each move chosen by the normal computer, the host's
-// recorded; a chat line now and then.
-record::MatchRecord PlayOne(unsigned seed) {
-    const std::unique_ptr<ai::Policy> policy = ai::MakePolicy(ai::Level::Normal, seed);
-    std::vector<record::MatchRecord> kept;
-    record::Recorder recorder([&kept](record::MatchRecord r) { kept.push_back(std::move(r)); },
-                              {{}, {}, "1.0"});
-    table::Table host(true, {{}, recorder.Tap()});
-    table::Table joiner(false);
-    recorder.Begin(true, false, "192.0.2.7:1981");
-    std::mt19937 rng(seed);
-    const auto deliver = [&](table::Table& from, const table::Output& out) {
-        table::Table& to = &from == &host ? joiner : host;
-        for (const std::string& message : out.send) {
-            to.Receive(message);
-        }
-    };
-    deliver(host, host.StartTurn());
-    deliver(joiner, joiner.StartTurn());
-    for (int turn = 0; turn < 20000 && kept.empty(); ++turn) {
-        table::Table& mover = host.Match().DieEnabled() ? host : joiner;
-        if (turn % 9 == 4) {
-            deliver(mover, mover.Chat("Arr, ye'll not have me coins!"));
-        }
-        const match::Position from = match::PositionOf(mover.Match().State());
-        const int me = mover.LocalPlayer();
-        deliver(mover, mover.Roll(std::uniform_int_distribution<int>(1, 8)(rng)));
-        const int face = mover.Match().State().dieValue;
-        deliver(mover, mover.ResolveRoll());
-        if (mover.Match().Offering()) {
-            const match::OutcomeList outcomes = match::TurnOutcomes(from, me, face);
-            const int chosen = outcomes.size() > 1 ? policy->Choose(from, me, face, outcomes) : 0;
-            deliver(mover, mover.Click(outcomes[std::size_t(chosen)].to));
-        }
-    }
-    recorder.End(record::Result::Disconnected);
-    return kept.front();
 }
 
 }  // namespace

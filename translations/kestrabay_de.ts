@@ -907,4 +907,197 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
             <translation>%1 lässt sich nachspielen: %2 Züge, %3 Schritte.</translation>
         </message>
     </context>
+    <context>
+        <name>CaptainsLog</name>
+            <message>
+            <source>Player %1 rolled the skull.</source>
+            <translation>Spieler %1 hat den Totenkopf gewürfelt.</translation>
+        </message>
+        <message>
+            <source>Player %1 rolled a %2.</source>
+            <translation>Spieler %1 hat eine %2 gewürfelt.</translation>
+        </message>
+        <message>
+            <source>Player %1 rolls first.</source>
+            <translation>Spieler %1 würfelt zuerst.</translation>
+        </message>
+        <message>
+            <source>Player %1 rolled a %2 and stayed at %3.</source>
+            <translation>Spieler %1 hat eine %2 gewürfelt und blieb bei %3.</translation>
+        </message>
+        <message>
+            <source>Player %1 stayed at %2.</source>
+            <translation>Spieler %1 blieb bei %2.</translation>
+        </message>
+        <message>
+            <source>Player %1 rolled a %2 and sailed from %3 to %4.</source>
+            <translation>Spieler %1 hat eine %2 gewürfelt und segelte von %3 nach %4.</translation>
+        </message>
+        <message>
+            <source>Player %1 sailed from %2 to %3.</source>
+            <translation>Spieler %1 segelte von %2 nach %3.</translation>
+        </message>
+        <message>
+            <source>Player %1 rolled the skull and left the pirate at %2.</source>
+            <translation>Spieler %1 hat den Totenkopf gewürfelt und ließ den Piraten bei %2.</translation>
+        </message>
+        <message>
+            <source>Player %1 rolled the skull and sailed the pirate from %2 to %3.</source>
+            <translation>Spieler %1 hat den Totenkopf gewürfelt und segelte den Piraten von %2 nach %3.</translation>
+        </message>
+        <message>
+            <source>Player %1 rolled a %2 and is blocked in on %3.</source>
+            <translation>Spieler %1 hat eine %2 gewürfelt und ist auf %3 eingeschlossen.</translation>
+        </message>
+        <message>
+            <source>Player %1 is blocked in on %2.</source>
+            <translation>Spieler %1 ist auf %2 eingeschlossen.</translation>
+        </message>
+        <message>
+            <source>Player %1 took a coin on board at %2.</source>
+            <translation>Spieler %1 nahm auf %2 eine Münze an Bord.</translation>
+        </message>
+        <message>
+            <source>Player %1 took %2 coins on board at %3.</source>
+            <translation>Spieler %1 nahm auf %3 %2 Münzen an Bord.</translation>
+        </message>
+        <message>
+            <source>Player %1 stored a coin: %2 of 5.</source>
+            <translation>Spieler %1 hat eine Münze eingelagert: %2 von 5.</translation>
+        </message>
+        <message>
+            <source>Player %1 stored %2 coins: %3 of 5.</source>
+            <translation>Spieler %1 hat %2 Münzen eingelagert: %3 von 5.</translation>
+        </message>
+        <message>
+            <source>The pirate raided Player %1&apos;s ship: 1 coin back to its island.</source>
+            <translation>Der Pirat hat das Schiff von Spieler %1 überfallen: 1 Münze zurück auf ihre Insel.</translation>
+        </message>
+        <message>
+            <source>The pirate raided Player %1&apos;s ship: %2 coins back to their islands.</source>
+            <translation>Der Pirat hat das Schiff von Spieler %1 überfallen: %2 Münzen zurück auf ihre Inseln.</translation>
+        </message>
+        <message>
+            <source>Player %1 won the match.</source>
+            <translation>Spieler %1 hat die Partie gewonnen.</translation>
+        </message>
+        <message>
+            <source>A new match: you play Player %1.</source>
+            <translation>Eine neue Partie: Du spielst Spieler %1.</translation>
+        </message>
+        <message>
+            <source>Your turn: roll the die.</source>
+            <translation>Du bist dran: Würfle.</translation>
+        </message>
+</context>
+    <context>
+        <name>kestrabay::ui::CaptainsLogPanel</name>
+            <message>
+            <source>Captain&apos;s log</source>
+            <translation>Logbuch</translation>
+        </message>
+        <message>
+            <source>Captain&apos;s &amp;log</source>
+            <translation>&amp;Logbuch</translation>
+        </message>
+</context>
+    <context>
+        <name>kestrabay::ui::ReplayWindow</name>
+            <message>
+            <source>the Easy computer</source>
+            <translation>den leichten Computer</translation>
+        </message>
+        <message>
+            <source>the Normal computer</source>
+            <translation>den normalen Computer</translation>
+        </message>
+        <message>
+            <source>the Hard computer</source>
+            <translation>den schweren Computer</translation>
+        </message>
+        <message>
+            <source>Won against %1</source>
+            <translation>Gewonnen gegen %1</translation>
+        </message>
+        <message>
+            <source>Lost against %1</source>
+            <translation>Verloren gegen %1</translation>
+        </message>
+        <message>
+            <source>Given up against %1</source>
+            <translation>Aufgegeben gegen %1</translation>
+        </message>
+        <message>
+            <source>Connection lost, against %1</source>
+            <translation>Verbindung verloren, gegen %1</translation>
+        </message>
+        <message>
+            <source>Replay: %1, %2</source>
+            <translation>Wiedergabe: %1, %2</translation>
+        </message>
+        <message>
+            <source>A replay: nothing is sent.</source>
+            <translation>Eine Wiedergabe: Hier wird nichts gesendet.</translation>
+        </message>
+        <message>
+            <source>Step</source>
+            <translation>Schritt</translation>
+        </message>
+        <message>
+            <source>To the start (Home)</source>
+            <translation>Zum Anfang (Pos1)</translation>
+        </message>
+        <message>
+            <source>One step back (Left)</source>
+            <translation>Einen Schritt zurück (Links)</translation>
+        </message>
+        <message>
+            <source>Play or pause (Space)</source>
+            <translation>Abspielen oder anhalten (Leertaste)</translation>
+        </message>
+        <message>
+            <source>One step forward (Right)</source>
+            <translation>Einen Schritt vor (Rechts)</translation>
+        </message>
+        <message>
+            <source>To the end (End)</source>
+            <translation>Zum Ende (Ende)</translation>
+        </message>
+        <message>
+            <source>&amp;Pace:</source>
+            <translation>&amp;Tempo:</translation>
+        </message>
+        <message>
+            <source>as played</source>
+            <translation>wie gespielt</translation>
+        </message>
+        <message>
+            <source>%1 ×</source>
+            <translation>%1 ×</translation>
+        </message>
+        <message>
+            <source>Captain&apos;s log</source>
+            <translation>Logbuch</translation>
+        </message>
+        <message>
+            <source>The coach: the costliest turns</source>
+            <translation>Der Trainer: die teuersten Züge</translation>
+        </message>
+        <message>
+            <source>Pick a turn to see it on the board with the better move.</source>
+            <translation>Wähle einen Zug, um ihn mit dem besseren Zug auf dem Brett zu sehen.</translation>
+        </message>
+        <message>
+            <source>&amp;Export...</source>
+            <translation>&amp;Exportieren...</translation>
+        </message>
+        <message>
+            <source>Step %1 of %2</source>
+            <translation>Schritt %1 von %2</translation>
+        </message>
+        <message>
+            <source>Replay</source>
+            <translation>Wiedergabe</translation>
+        </message>
+</context>
 </TS>

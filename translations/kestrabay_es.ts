@@ -907,4 +907,197 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
             <translation>%1 se puede reproducir: %2 turnos, %3 pasos.</translation>
         </message>
     </context>
+    <context>
+        <name>CaptainsLog</name>
+            <message>
+            <source>Player %1 rolled the skull.</source>
+            <translation>El jugador %1 sacó la calavera.</translation>
+        </message>
+        <message>
+            <source>Player %1 rolled a %2.</source>
+            <translation>El jugador %1 sacó un %2.</translation>
+        </message>
+        <message>
+            <source>Player %1 rolls first.</source>
+            <translation>El jugador %1 tira primero.</translation>
+        </message>
+        <message>
+            <source>Player %1 rolled a %2 and stayed at %3.</source>
+            <translation>El jugador %1 sacó un %2 y se quedó en %3.</translation>
+        </message>
+        <message>
+            <source>Player %1 stayed at %2.</source>
+            <translation>El jugador %1 se quedó en %2.</translation>
+        </message>
+        <message>
+            <source>Player %1 rolled a %2 and sailed from %3 to %4.</source>
+            <translation>El jugador %1 sacó un %2 y navegó de %3 a %4.</translation>
+        </message>
+        <message>
+            <source>Player %1 sailed from %2 to %3.</source>
+            <translation>El jugador %1 navegó de %2 a %3.</translation>
+        </message>
+        <message>
+            <source>Player %1 rolled the skull and left the pirate at %2.</source>
+            <translation>El jugador %1 sacó la calavera y dejó al pirata en %2.</translation>
+        </message>
+        <message>
+            <source>Player %1 rolled the skull and sailed the pirate from %2 to %3.</source>
+            <translation>El jugador %1 sacó la calavera y llevó al pirata de %2 a %3.</translation>
+        </message>
+        <message>
+            <source>Player %1 rolled a %2 and is blocked in on %3.</source>
+            <translation>El jugador %1 sacó un %2 y está bloqueado en %3.</translation>
+        </message>
+        <message>
+            <source>Player %1 is blocked in on %2.</source>
+            <translation>El jugador %1 está bloqueado en %2.</translation>
+        </message>
+        <message>
+            <source>Player %1 took a coin on board at %2.</source>
+            <translation>El jugador %1 subió una moneda a bordo en %2.</translation>
+        </message>
+        <message>
+            <source>Player %1 took %2 coins on board at %3.</source>
+            <translation>El jugador %1 subió %2 monedas a bordo en %3.</translation>
+        </message>
+        <message>
+            <source>Player %1 stored a coin: %2 of 5.</source>
+            <translation>El jugador %1 guardó una moneda: %2 de 5.</translation>
+        </message>
+        <message>
+            <source>Player %1 stored %2 coins: %3 of 5.</source>
+            <translation>El jugador %1 guardó %2 monedas: %3 de 5.</translation>
+        </message>
+        <message>
+            <source>The pirate raided Player %1&apos;s ship: 1 coin back to its island.</source>
+            <translation>El pirata asaltó el barco del jugador %1: 1 moneda vuelve a su isla.</translation>
+        </message>
+        <message>
+            <source>The pirate raided Player %1&apos;s ship: %2 coins back to their islands.</source>
+            <translation>El pirata asaltó el barco del jugador %1: %2 monedas vuelven a sus islas.</translation>
+        </message>
+        <message>
+            <source>Player %1 won the match.</source>
+            <translation>El jugador %1 ganó la partida.</translation>
+        </message>
+        <message>
+            <source>A new match: you play Player %1.</source>
+            <translation>Una nueva partida: juegas como el jugador %1.</translation>
+        </message>
+        <message>
+            <source>Your turn: roll the die.</source>
+            <translation>Tu turno: tira el dado.</translation>
+        </message>
+</context>
+    <context>
+        <name>kestrabay::ui::CaptainsLogPanel</name>
+            <message>
+            <source>Captain&apos;s log</source>
+            <translation>Diario de a bordo</translation>
+        </message>
+        <message>
+            <source>Captain&apos;s &amp;log</source>
+            <translation>Diario de a &amp;bordo</translation>
+        </message>
+</context>
+    <context>
+        <name>kestrabay::ui::ReplayWindow</name>
+            <message>
+            <source>the Easy computer</source>
+            <translation>el ordenador fácil</translation>
+        </message>
+        <message>
+            <source>the Normal computer</source>
+            <translation>el ordenador normal</translation>
+        </message>
+        <message>
+            <source>the Hard computer</source>
+            <translation>el ordenador difícil</translation>
+        </message>
+        <message>
+            <source>Won against %1</source>
+            <translation>Ganada contra %1</translation>
+        </message>
+        <message>
+            <source>Lost against %1</source>
+            <translation>Perdida contra %1</translation>
+        </message>
+        <message>
+            <source>Given up against %1</source>
+            <translation>Abandonada contra %1</translation>
+        </message>
+        <message>
+            <source>Connection lost, against %1</source>
+            <translation>Conexión perdida, contra %1</translation>
+        </message>
+        <message>
+            <source>Replay: %1, %2</source>
+            <translation>Repetición: %1, %2</translation>
+        </message>
+        <message>
+            <source>A replay: nothing is sent.</source>
+            <translation>Una repetición: no se envía nada.</translation>
+        </message>
+        <message>
+            <source>Step</source>
+            <translation>Paso</translation>
+        </message>
+        <message>
+            <source>To the start (Home)</source>
+            <translation>Al principio (Inicio)</translation>
+        </message>
+        <message>
+            <source>One step back (Left)</source>
+            <translation>Un paso atrás (Izquierda)</translation>
+        </message>
+        <message>
+            <source>Play or pause (Space)</source>
+            <translation>Reproducir o pausar (Espacio)</translation>
+        </message>
+        <message>
+            <source>One step forward (Right)</source>
+            <translation>Un paso adelante (Derecha)</translation>
+        </message>
+        <message>
+            <source>To the end (End)</source>
+            <translation>Al final (Fin)</translation>
+        </message>
+        <message>
+            <source>&amp;Pace:</source>
+            <translation>&amp;Ritmo:</translation>
+        </message>
+        <message>
+            <source>as played</source>
+            <translation>como se jugó</translation>
+        </message>
+        <message>
+            <source>%1 ×</source>
+            <translation>%1 ×</translation>
+        </message>
+        <message>
+            <source>Captain&apos;s log</source>
+            <translation>Diario de a bordo</translation>
+        </message>
+        <message>
+            <source>The coach: the costliest turns</source>
+            <translation>El entrenador: los turnos más costosos</translation>
+        </message>
+        <message>
+            <source>Pick a turn to see it on the board with the better move.</source>
+            <translation>Elige un turno para verlo en el tablero con la mejor jugada.</translation>
+        </message>
+        <message>
+            <source>&amp;Export...</source>
+            <translation>E&amp;xportar...</translation>
+        </message>
+        <message>
+            <source>Step %1 of %2</source>
+            <translation>Paso %1 de %2</translation>
+        </message>
+        <message>
+            <source>Replay</source>
+            <translation>Repetición</translation>
+        </message>
+</context>
 </TS>

@@ -907,4 +907,197 @@ Si tu trouves des bogues, envoie une description de ce qui s'est mal passé par 
             <translation>%1 se rejoue : %2 tours, %3 étapes.</translation>
         </message>
     </context>
+    <context>
+        <name>CaptainsLog</name>
+            <message>
+            <source>Player %1 rolled the skull.</source>
+            <translation>Le joueur %1 a tiré la tête de mort.</translation>
+        </message>
+        <message>
+            <source>Player %1 rolled a %2.</source>
+            <translation>Le joueur %1 a fait un %2.</translation>
+        </message>
+        <message>
+            <source>Player %1 rolls first.</source>
+            <translation>Le joueur %1 lance le dé en premier.</translation>
+        </message>
+        <message>
+            <source>Player %1 rolled a %2 and stayed at %3.</source>
+            <translation>Le joueur %1 a fait un %2 et est resté à %3.</translation>
+        </message>
+        <message>
+            <source>Player %1 stayed at %2.</source>
+            <translation>Le joueur %1 est resté à %2.</translation>
+        </message>
+        <message>
+            <source>Player %1 rolled a %2 and sailed from %3 to %4.</source>
+            <translation>Le joueur %1 a fait un %2 et a navigué de %3 à %4.</translation>
+        </message>
+        <message>
+            <source>Player %1 sailed from %2 to %3.</source>
+            <translation>Le joueur %1 a navigué de %2 à %3.</translation>
+        </message>
+        <message>
+            <source>Player %1 rolled the skull and left the pirate at %2.</source>
+            <translation>Le joueur %1 a tiré la tête de mort et a laissé le pirate à %2.</translation>
+        </message>
+        <message>
+            <source>Player %1 rolled the skull and sailed the pirate from %2 to %3.</source>
+            <translation>Le joueur %1 a tiré la tête de mort et a mené le pirate de %2 à %3.</translation>
+        </message>
+        <message>
+            <source>Player %1 rolled a %2 and is blocked in on %3.</source>
+            <translation>Le joueur %1 a fait un %2 et est bloqué à %3.</translation>
+        </message>
+        <message>
+            <source>Player %1 is blocked in on %2.</source>
+            <translation>Le joueur %1 est bloqué à %2.</translation>
+        </message>
+        <message>
+            <source>Player %1 took a coin on board at %2.</source>
+            <translation>Le joueur %1 a embarqué une pièce à %2.</translation>
+        </message>
+        <message>
+            <source>Player %1 took %2 coins on board at %3.</source>
+            <translation>Le joueur %1 a embarqué %2 pièces à %3.</translation>
+        </message>
+        <message>
+            <source>Player %1 stored a coin: %2 of 5.</source>
+            <translation>Le joueur %1 a mis une pièce à l&apos;abri : %2 sur 5.</translation>
+        </message>
+        <message>
+            <source>Player %1 stored %2 coins: %3 of 5.</source>
+            <translation>Le joueur %1 a mis %2 pièces à l&apos;abri : %3 sur 5.</translation>
+        </message>
+        <message>
+            <source>The pirate raided Player %1&apos;s ship: 1 coin back to its island.</source>
+            <translation>Le pirate a pillé le navire du joueur %1 : 1 pièce retourne sur son île.</translation>
+        </message>
+        <message>
+            <source>The pirate raided Player %1&apos;s ship: %2 coins back to their islands.</source>
+            <translation>Le pirate a pillé le navire du joueur %1 : %2 pièces retournent sur leurs îles.</translation>
+        </message>
+        <message>
+            <source>Player %1 won the match.</source>
+            <translation>Le joueur %1 a gagné la partie.</translation>
+        </message>
+        <message>
+            <source>A new match: you play Player %1.</source>
+            <translation>Une nouvelle partie : vous jouez le joueur %1.</translation>
+        </message>
+        <message>
+            <source>Your turn: roll the die.</source>
+            <translation>À vous : lancez le dé.</translation>
+        </message>
+</context>
+    <context>
+        <name>kestrabay::ui::CaptainsLogPanel</name>
+            <message>
+            <source>Captain&apos;s log</source>
+            <translation>Journal de bord</translation>
+        </message>
+        <message>
+            <source>Captain&apos;s &amp;log</source>
+            <translation>&amp;Journal de bord</translation>
+        </message>
+</context>
+    <context>
+        <name>kestrabay::ui::ReplayWindow</name>
+            <message>
+            <source>the Easy computer</source>
+            <translation>l&apos;ordinateur facile</translation>
+        </message>
+        <message>
+            <source>the Normal computer</source>
+            <translation>l&apos;ordinateur normal</translation>
+        </message>
+        <message>
+            <source>the Hard computer</source>
+            <translation>l&apos;ordinateur difficile</translation>
+        </message>
+        <message>
+            <source>Won against %1</source>
+            <translation>Gagné contre %1</translation>
+        </message>
+        <message>
+            <source>Lost against %1</source>
+            <translation>Perdu contre %1</translation>
+        </message>
+        <message>
+            <source>Given up against %1</source>
+            <translation>Abandonné contre %1</translation>
+        </message>
+        <message>
+            <source>Connection lost, against %1</source>
+            <translation>Connexion perdue, contre %1</translation>
+        </message>
+        <message>
+            <source>Replay: %1, %2</source>
+            <translation>Rejouer : %1, %2</translation>
+        </message>
+        <message>
+            <source>A replay: nothing is sent.</source>
+            <translation>Une partie rejouée : rien n&apos;est envoyé.</translation>
+        </message>
+        <message>
+            <source>Step</source>
+            <translation>Étape</translation>
+        </message>
+        <message>
+            <source>To the start (Home)</source>
+            <translation>Au début (Origine)</translation>
+        </message>
+        <message>
+            <source>One step back (Left)</source>
+            <translation>Une étape en arrière (Gauche)</translation>
+        </message>
+        <message>
+            <source>Play or pause (Space)</source>
+            <translation>Lire ou mettre en pause (Espace)</translation>
+        </message>
+        <message>
+            <source>One step forward (Right)</source>
+            <translation>Une étape en avant (Droite)</translation>
+        </message>
+        <message>
+            <source>To the end (End)</source>
+            <translation>À la fin (Fin)</translation>
+        </message>
+        <message>
+            <source>&amp;Pace:</source>
+            <translation>&amp;Rythme :</translation>
+        </message>
+        <message>
+            <source>as played</source>
+            <translation>comme joué</translation>
+        </message>
+        <message>
+            <source>%1 ×</source>
+            <translation>%1 ×</translation>
+        </message>
+        <message>
+            <source>Captain&apos;s log</source>
+            <translation>Journal de bord</translation>
+        </message>
+        <message>
+            <source>The coach: the costliest turns</source>
+            <translation>L&apos;entraîneur : les tours les plus coûteux</translation>
+        </message>
+        <message>
+            <source>Pick a turn to see it on the board with the better move.</source>
+            <translation>Choisissez un tour pour le voir sur le plateau avec le meilleur coup.</translation>
+        </message>
+        <message>
+            <source>&amp;Export...</source>
+            <translation>E&amp;xporter...</translation>
+        </message>
+        <message>
+            <source>Step %1 of %2</source>
+            <translation>Étape %1 sur %2</translation>
+        </message>
+        <message>
+            <source>Replay</source>
+            <translation>Rejouer</translation>
+        </message>
+</context>
 </TS>

@@ -20,6 +20,13 @@ QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// What the match does, as against words about it: it ends the wait for a roll's move.
+bool EndsRoll(table::Event::Kind kind) {
+    using Kind = table::Event::Kind;
+    return kind != Kind::Chat && kind != Kind::ChatMore && kind != Kind::CalledOut &&
+           kind != Kind::Noted && kind != Kind::Refused;
+}
+
 QString RollText(int player, int face) {
     return face == match::kSkull ? Tr("Player %1 rolled the skull.").arg(player)
                                  : Tr("Player %1 rolled a %2.").arg(player).arg(face);
@@ -54,13 +61,11 @@ void CaptainsLog::add(const QString& line) {
         changedFrom_ = int(lines_.size());
     }
     lines_.append(line);
-    rollPlayer_ = 0;
 }
 
 void CaptainsLog::finishRoll(const QString& line) {
-    const int last = int(lines_.size()) - 1;
-    lines_[last] = line;
-    changedFrom_ = std::min(changedFrom_.value_or(last), last);
+    lines_[rollLine_] = line;
+    changedFrom_ = std::min(changedFrom_.value_or(rollLine_), rollLine_);
     rollPlayer_ = 0;
 }
 
@@ -68,14 +73,19 @@ void CaptainsLog::take(const std::vector<table::Event>& events, const match::Mat
     using Kind = table::Event::Kind;
     for (const table::Event& event : events) {
         const int player = event.player;
-        // The line of this player's roll is the last one and waits for what came of it.
+        // The line of this player's roll waits for what came of it; words said in between
+        // stay after it.
         const bool afterRoll = rollPlayer_ == player && rollPlayer_ != 0;
+        if (!afterRoll && EndsRoll(event.kind)) {
+            rollPlayer_ = 0;
+        }
         switch (event.kind) {
             case Kind::TurnStarted:
                 add(Tr("Player %1 rolls first.").arg(player));
                 break;
             case Kind::Rolled:
                 add(RollText(player, event.face));
+                rollLine_ = int(lines_.size()) - 1;
                 rollPlayer_ = player;
                 rollFace_ = event.face;
                 break;

@@ -29,13 +29,14 @@ public:
 
 private:
     void add(const QString& line);
-    // Rewrites the last line, which the latest roll gave, to carry what came of that roll.
+    // Rewrites the latest roll's line to carry what came of that roll.
     void finishRoll(const QString& line);
 
     QStringList lines_;
     std::optional<int> changedFrom_;
-    // The roll whose line is the last one, until its move comes: player and face.
+    // The roll whose move is awaited: player (0: none), face and its line.
     int rollPlayer_ = 0;
+    int rollLine_ = 0;
     int rollFace_ = 0;
     int chatLine_ = -1;        // the peer's last chat line, which more bytes may extend
     bool dieWasOurs_ = false;  // the die was this copy's to roll after the last events

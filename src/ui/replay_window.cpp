@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QSlider>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -55,11 +56,11 @@ QString Opponent(const record::Header& header) {
     return {};
 }
 
-QPushButton* StepButton(QWidget* parent, const QString& name, const QString& text,
+QPushButton* StepButton(QWidget* parent, const QString& name, QStyle::StandardPixmap icon,
                         const QString& tip) {
-    auto* button = new QPushButton(text, parent);
+    auto* button = new QPushButton(parent);
     button->setObjectName(name);
-    button->setFont(SansSerifFont(10));
+    button->setIcon(parent->style()->standardIcon(icon));
     button->setToolTip(tip);
     button->setAccessibleName(tip);
     button->setAutoDefault(false);
@@ -158,15 +159,15 @@ void ReplayWindow::BuildPanel(QWidget* panel) {
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(4);
-    auto* first = StepButton(panel, QStringLiteral("replayFirst"), QStringLiteral("⏮"),
+    auto* first = StepButton(panel, QStringLiteral("replayFirst"), QStyle::SP_MediaSkipBackward,
                              tr("To the start (Home)"));
-    auto* back = StepButton(panel, QStringLiteral("replayBack"), QStringLiteral("◀"),
+    auto* back = StepButton(panel, QStringLiteral("replayBack"), QStyle::SP_MediaSeekBackward,
                             tr("One step back (Left)"));
-    playButton_ = StepButton(panel, QStringLiteral("replayPlay"), QStringLiteral("▶"),
+    playButton_ = StepButton(panel, QStringLiteral("replayPlay"), QStyle::SP_MediaPlay,
                              tr("Play or pause (Space)"));
-    auto* forward = StepButton(panel, QStringLiteral("replayForward"), QStringLiteral("▶|"),
+    auto* forward = StepButton(panel, QStringLiteral("replayForward"), QStyle::SP_MediaSeekForward,
                                tr("One step forward (Right)"));
-    auto* last = StepButton(panel, QStringLiteral("replayLast"), QStringLiteral("⏭"),
+    auto* last = StepButton(panel, QStringLiteral("replayLast"), QStyle::SP_MediaSkipForward,
                             tr("To the end (End)"));
     connect(first, &QPushButton::clicked, this, [this] { showStep(0); });
     connect(back, &QPushButton::clicked, this, [this] { showStep(step() - 1); });
@@ -290,31 +291,27 @@ match::Match ReplayWindow::ShownMatch() {
     if (!replay_.Over() || at == 0) {
         return replay_.Match();
     }
-    // The table starts afresh as a match ends; the replay shows where it ended instead.
-    std::optional<table::Event> win;
+    // The table starts afresh as a match ends: the replay shows where the match ended, as the
+    // match before its last step takes that step.
+    int end = at;
+    while (end > 1) {
+        replay_.Jump(end - 1);
+        if (!replay_.Over()) {
+            break;
+        }
+        --end;
+    }
+    replay_.Jump(end - 1);
+    match::Match shown = replay_.Match();
+    replay_.Jump(end);
     for (const table::Event& event : replay_.Events()) {
         if (event.kind == table::Event::Kind::ShipMoved && event.local) {
-            win = event;
+            shown.ClickSpace(event.to);
+        } else if (event.kind == table::Event::Kind::Lost) {
+            shown.Lose();
         }
     }
-    replay_.Jump(at - 1);
-    match::Match before = replay_.Match();
     replay_.Jump(at);
-    match::Match shown;
-    shown.SetLocalPlayer(before.LocalPlayer());
-    match::MatchState state = before.State();
-    if (win) {
-        for (const match::Outcome& outcome :
-             match::TurnOutcomes(state, win->player, state.dieValue)) {
-            if (outcome.win && outcome.to == win->to) {
-                match::TakePosition(state, outcome.after);
-                break;
-            }
-        }
-    }
-    state.dieValue = 0;
-    state.movingPirate = false;
-    shown.SetState(state);
     return shown;
 }
 
@@ -410,7 +407,8 @@ void ReplayWindow::setPlaying(bool playing) {
         showStep(0);
     }
     playing_ = playing;
-    playButton_->setText(playing ? QStringLiteral("❚❚") : QStringLiteral("▶"));
+    playButton_->setIcon(
+        style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     play_.stop();
     if (playing) {
         PlayNext();

@@ -114,6 +114,10 @@ void CaptainsLogTest::lines_data() {
     row("a move after another player's roll stands alone",
         {{Ev(Kind::Rolled, 1, 2)}, {Ev(Kind::ShipMoved, 2, 0, 12, 11)}},
         {"Player 1 rolled a 2.", "Player 2 sailed from Saseno to 11."});
+    row("words between a roll and its move",
+        {{Ev(Kind::Rolled, 2, 1)}, {ChatEv(Kind::Chat, 2, "<Player2> arr")},
+         {Ev(Kind::ShipMoved, 2, 0, 12, 11)}},
+        {"Player 2 rolled a 1 and sailed from Saseno to 11.", "<Player2> arr"});
     row("coins", {{Ev(Kind::PickedUp, 2, 0, 0, 8, 1), Ev(Kind::Stored, 2, 0, 0, 0, 1, 3),
                    Ev(Kind::Stored, 1, 0, 0, 0, 2, 5)}},
         {"Player 2 took a coin on board at Pamodus.", "Player 2 stored a coin: 3 of 5.",
