@@ -848,6 +848,30 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
             <source>Turned away a connection that was not a game.</source>
             <translation>Eine Verbindung ohne Spiel wurde abgewiesen.</translation>
         </message>
+        <message>
+            <source>Easy</source>
+            <translation>leichten</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>normalen</translation>
+        </message>
+        <message>
+            <source>Hard</source>
+            <translation>schweren</translation>
+        </message>
+        <message>
+            <source>A match under way</source>
+            <translation>Eine laufende Partie</translation>
+        </message>
+        <message>
+            <source>Continue your match against the %1 computer, %2 coins to %3?</source>
+            <translation>Deine Partie gegen den %1 Computer fortsetzen, %2 Münzen zu %3?</translation>
+        </message>
+        <message>
+            <source>A kept match could not be read and was set aside.</source>
+            <translation>Eine gespeicherte Partie war nicht lesbar und wurde beiseitegelegt.</translation>
+        </message>
 </context>
     <context>
         <name>kestrabay::ui::VictoryWindow</name>

@@ -848,6 +848,30 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
             <source>Turned away a connection that was not a game.</source>
             <translation>Se rechazó una conexión que no era una partida.</translation>
         </message>
+        <message>
+            <source>Easy</source>
+            <translation>fácil</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>normal</translation>
+        </message>
+        <message>
+            <source>Hard</source>
+            <translation>difícil</translation>
+        </message>
+        <message>
+            <source>A match under way</source>
+            <translation>Una partida en curso</translation>
+        </message>
+        <message>
+            <source>Continue your match against the %1 computer, %2 coins to %3?</source>
+            <translation>¿Seguir tu partida contra el ordenador %1, %2 monedas a %3?</translation>
+        </message>
+        <message>
+            <source>A kept match could not be read and was set aside.</source>
+            <translation>Una partida guardada no se pudo leer y se apartó.</translation>
+        </message>
 </context>
     <context>
         <name>kestrabay::ui::VictoryWindow</name>

@@ -848,6 +848,30 @@ Si tu trouves des bogues, envoie une description de ce qui s'est mal passé par 
             <source>Turned away a connection that was not a game.</source>
             <translation>Une connexion qui n&apos;était pas une partie a été refusée.</translation>
         </message>
+        <message>
+            <source>Easy</source>
+            <translation>facile</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>normal</translation>
+        </message>
+        <message>
+            <source>Hard</source>
+            <translation>difficile</translation>
+        </message>
+        <message>
+            <source>A match under way</source>
+            <translation>Une partie en cours</translation>
+        </message>
+        <message>
+            <source>Continue your match against the %1 computer, %2 coins to %3?</source>
+            <translation>Reprendre votre partie contre l&apos;ordinateur %1, %2 pièces à %3 ?</translation>
+        </message>
+        <message>
+            <source>A kept match could not be read and was set aside.</source>
+            <translation>Une partie conservée était illisible et a été mise de côté.</translation>
+        </message>
 </context>
     <context>
         <name>kestrabay::ui::VictoryWindow</name>

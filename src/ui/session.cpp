@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTimer>
 #include <QPushButton>
 
 #include "link/messages.h"
@@ -36,6 +37,7 @@ SessionOptions DesktopSessionOptions() {
     options.sounds = std::make_shared<EffectSoundPlayer>();
     options.finding = FindingOptions{};
     options.matchFolder = record::Archive::DataFolder(QStringLiteral("matches"));
+    options.keptFile = DefaultKeptFile();
     return options;
 }
 
@@ -103,6 +105,8 @@ Session::~Session() {
 
 void Session::start() {
     connection_->show();
+    // Once the window stands: a match against the computer left at a quit or a crash.
+    QTimer::singleShot(0, this, &Session::offerKeptMatch);
 }
 
 void Session::stop() {
@@ -148,7 +152,8 @@ BoardWindow* Session::boardForUse() {
         board_->setComputerOpponent(computer_ && seat_ == computer_);
         controller_ = new BoardController(
             board_, table_.get(),
-            {options_.rollPauseMs, [this] { return drawRaw(); }, options_.timings});
+            {options_.rollPauseMs, [this] { return ownRaw(); }, options_.timings});
+        connect(controller_, &BoardController::shown, this, &Session::keepComputerMatch);
         connect(controller_, &BoardController::messageOut, this, &Session::sendToPeer);
         connect(controller_, &BoardController::won, this, &Session::onWon);
         connect(controller_, &BoardController::lost, this, &Session::onLost);
@@ -276,10 +281,17 @@ void Session::onConnectFailed(const QString& reason) {
 void Session::onConnected(bool asHost) {
     // A new opponent, a new conversation: nothing of an earlier one is left on the board.
     closeBoard();
-    recorder_.Begin(asHost, seat_ == computer_,
-                    seat_ == computer_
-                        ? std::string(ai::LevelName(computer_->player()->options().level))
-                        : remote_->link()->peerAddress().toStdString());
+    const std::optional<KeptMatch> resume =
+        seat_ == computer_ ? std::exchange(resume_, std::nullopt) : std::nullopt;
+    if (resume) {
+        // A match file starts from the first position: a resumed match is not recorded.
+        recorder_.End(record::Result::GaveUp);
+    } else {
+        recorder_.Begin(asHost, seat_ == computer_,
+                        seat_ == computer_
+                            ? std::string(ai::LevelName(computer_->player()->options().level))
+                            : remote_->link()->peerAddress().toStdString());
+    }
     table_ = std::make_unique<table::Table>(asHost,
                                             table::TableOptions{link::TimeOfDay, recorder_.Tap()});
     if (finding_) {
@@ -289,6 +301,13 @@ void Session::onConnected(bool asHost) {
     connection_->statusLabel()->setText(tr(asHost ? kConnectedHost : kConnectedJoiner));
     connection_->hide();
     BoardWindow* board = boardForUse();
+    if (resume) {
+        // Both sides play on from the kept position; this copy's kept roll comes again.
+        const match::MatchState state = match::StateOf(resume->position);
+        controller_->setState(state);
+        computer_->player()->setPosition(state);
+        resumeRaw_ = resume->rollRaw;
+    }
     board->show();
 }
 
@@ -385,6 +404,9 @@ void Session::onRematchBegun(const table::Output& out) {
 // ---- the end of a match ----
 
 void Session::onWon(int winner) {
+    if (seat_ == computer_) {
+        forgetKeptMatch();
+    }
     const bool behind = board_ && !board_->isActiveWindow();
     closeBoard();
     VictoryWindow* window = ensureVictoryWindow();
@@ -401,6 +423,9 @@ void Session::onWon(int winner) {
 }
 
 void Session::onLost() {
+    if (seat_ == computer_) {
+        forgetKeptMatch();
+    }
     const bool behind = board_ && !board_->isActiveWindow();
     closeBoard();
     DefeatWindow* window = ensureDefeatWindow();

@@ -27,6 +27,7 @@
 #include "ui/computer_dialog.h"
 #include "ui/connection_window.h"
 #include "ui/finding_panel.h"
+#include "ui/kept_match.h"
 #include "ui/game_over_windows.h"
 #include "ui/message_box.h"
 
@@ -51,10 +52,16 @@ struct SessionOptions {
     seat::ComputerOptions computer;
     // Where each finished match is kept as a file; empty: nowhere.
     QString matchFolder;
+    // Where a match against the computer is kept as it goes, to continue after a quit or a
+    // crash; empty: nowhere.
+    QString keptFile;
 };
 
 // What the program itself runs with: the user's settings, the sounds, the finding panel.
 SessionOptions DesktopSessionOptions();
+
+// "Continue your match against the Hard computer, 3 coins to 2?"
+BoxContent KeptMatchBox(const KeptMatch& kept);
 
 class Session : public QObject {
     Q_OBJECT
@@ -74,6 +81,8 @@ public:
     bool listenOn(quint16 port);
     // A match against the computer, in this process, as the Computer... dialog starts it.
     void playComputer(ai::Level level, Beginner beginner);
+    // The kept match against the computer goes on where it was left.
+    void resumeComputer(const KeptMatch& kept);
 
     ConnectionWindow* connectionWindow() const { return connection_; }
     BoardWindow* board() const { return board_; }
@@ -132,6 +141,13 @@ private:
     DefeatWindow* ensureDefeatWindow();
 
     void setUpFinding();
+    // A match against the computer, kept as it goes (session_kept.cpp).
+    void sitComputerDown(ai::Level level, int paceMs, bool sessionBegins);
+    void offerKeptMatch();
+    void keepComputerMatch(const table::Output& out);
+    void forgetKeptMatch();
+    // The raw draw of this copy's own roll: a kept roll first.
+    int ownRaw();
     // Hands the messages of `seat` to this session's handlers and makes it the one in use.
     void adoptSeat(seat::Seat* seat);
     void onComputerClicked();
@@ -159,6 +175,15 @@ private:
     std::mt19937_64 generator_;  // seeded once
     std::vector<QPointer<BoardWindow>> closed_;
     std::shared_ptr<int> boxDepth_ = std::make_shared<int>(0);  // boxes open right now
+    // The kept match to put on the board as the computer sits down.
+    std::optional<KeptMatch> resume_;
+    std::optional<KeptMatch> lastKept_;  // as last written
+    // This copy's roll under way: the position before it and its raw draw.
+    std::optional<match::Position> rolledFrom_;
+    int rolledRaw_ = 0;
+    int lastRaw_ = 0;
+    int resumeRaw_ = 0;         // the next own roll's raw draw, from a kept match
+    bool computerRolled_ = false;  // the computer's roll waits for its move
 };
 
 }  // namespace kestrabay::ui

@@ -40,6 +40,16 @@ void Session::playComputer(ai::Level level, Beginner beginner) {
     if (options_.settings) {
         RememberComputerLevel(*options_.settings, level);
     }
+    // A new match replaces the one kept.
+    forgetKeptMatch();
+    resume_.reset();
+    // The die decides: one throw, the low half gives this side the first roll.
+    const bool sessionBegins =
+        beginner == Beginner::Me || (beginner == Beginner::Die && drawRaw() <= 4);
+    sitComputerDown(level, options_.computer.paceMs, sessionBegins);
+}
+
+void Session::sitComputerDown(ai::Level level, int paceMs, bool sessionBegins) {
     // Whatever was under way with a remote copy ends here.
     recorder_.End(record::Result::GaveUp);
     seat_->reset();
@@ -48,15 +58,13 @@ void Session::playComputer(ai::Level level, Beginner beginner) {
     }
     seat::ComputerOptions computer = options_.computer;
     computer.level = level;
+    computer.paceMs = paceMs;
     computer.turnStartMs = options_.timings.turnStartMs;
     if (computer_) {
         computer_->deleteLater();
     }
     computer_ = new seat::ComputerSeat(computer, this);
     adoptSeat(computer_);
-    // The die decides: one throw, the low half gives this side the first roll.
-    const bool sessionBegins =
-        beginner == Beginner::Me || (beginner == Beginner::Die && drawRaw() <= 4);
     connection_->setControlsEnabled(false);
     computer_->sitDown(sessionBegins);
 }

@@ -2,6 +2,7 @@
 // clicks on the board with the computer's pace at 0, the chat beside it; and the headless
 // computer player against a windowed copy over loopback TCP.
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,13 +30,20 @@ using kestrabay::ui::SessionOptions;
 
 namespace {
 
-std::unique_ptr<Copy> Player(std::shared_ptr<QSettings> settings = {}, QString matches = {}) {
-    return std::make_unique<Copy>(0, false, [settings, matches](SessionOptions& o) {
+std::unique_ptr<Copy> Player(std::shared_ptr<QSettings> settings = {}, QString matches = {},
+                             QString kept = {}) {
+    return std::make_unique<Copy>(0, false, [settings, matches, kept](SessionOptions& o) {
         o.computer.paceMs = 0;
         o.computer.seed = 11;
         o.settings = settings;
         o.matchFolder = matches;
+        o.keptFile = kept;
     });
+}
+
+// The computer has made its move: the die is back with the person.
+bool DieBack(Copy& copy) {
+    return QTest::qWaitFor([&] { return copy.board() && copy.board()->dieEnabled(); });
 }
 
 bool GameOver(const Copy& copy) {
@@ -163,6 +171,127 @@ private slots:
     }
 
     // The computer may begin; the dialog remembers the level it was last given.
+    // A match against the computer is kept after every change; a quit or a crash (the copy
+    // gone without a word) and a restart with the same file offer it, and it goes on at the
+    // same position, level and pace, a roll under way included. Declined, it is gone; won, it
+    // is gone; a damaged file is set aside with a line in the window.
+    void keptMatchSurvivesAQuitAndACrash() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("kept.txt");
+        std::mt19937 dice(5);
+        auto copy = Player({}, {}, file);
+        QTest::qWait(20);
+        QVERIFY(copy->boxes.empty());  // nothing kept yet: nothing offered
+        copy->session->playComputer(Level::Hard, kestrabay::ui::Beginner::Me);
+        for (int turn = 0; turn < 4; ++turn) {
+            QVERIFY(TurnByClicks(*copy, dice));
+            QVERIFY(DieBack(*copy));
+        }
+        const Position settled = kestrabay::match::PositionOf(copy->state());
+        kestrabay::ui::KeptFileRead read = kestrabay::ui::ReadKeptFile(file);
+        QVERIFY(read.kept);
+        QCOMPARE(read.kept->position, settled);
+        QCOMPARE(read.kept->level, Level::Hard);
+        QCOMPARE(read.kept->seat, copy->local());
+        QCOMPARE(read.kept->rollRaw, 0);
+
+        // The die is rolled, and the copy is gone before the move.
+        QVERIFY(Roll(*copy, 2));
+        QVERIFY(copy->controller()->match().Offering());
+        const std::vector<kestrabay::match::SpaceId> offered(
+            copy->controller()->match().Offered().begin(),
+            copy->controller()->match().Offered().end());
+        copy.reset();
+
+        auto again = Player({}, {}, file);
+        again->answer = QMessageBox::Yes;
+        QTRY_VERIFY(again->board() && again->board()->isVisible());
+        QCOMPARE(again->boxes.size(), std::size_t(1));
+        QCOMPARE(again->boxes[0], kestrabay::ui::KeptMatchBox(*read.kept));
+        QVERIFY(again->boxes[0].text.contains("Hard computer"));
+        QCOMPARE(kestrabay::match::PositionOf(again->state()), settled);
+        auto* seat = again->session->computerSeat();
+        QVERIFY(seat);
+        QCOMPARE(seat->player()->options().level, Level::Hard);
+        QCOMPARE(seat->player()->options().paceMs, 0);
+        QCOMPARE(kestrabay::match::PositionOf(seat->player()->match().State()), settled);
+        // The kept roll comes again, whatever the die would draw now.
+        QVERIFY(DieBack(*again));
+        QTest::mouseClick(again->boardChild("rollit"), Qt::LeftButton);
+        QTRY_VERIFY(again->controller()->match().Offering());
+        QCOMPARE(again->state().dieValue, 2);
+        QCOMPARE(std::vector<kestrabay::match::SpaceId>(
+                     again->controller()->match().Offered().begin(),
+                     again->controller()->match().Offered().end()),
+                 offered);
+        // Played to its end, the match is no longer kept.
+        QVERIFY(ClickSpace(*again, offered.front()));
+        QVERIFY(MatchByClicks(*again, dice, seat->player()));
+        QVERIFY(!QFile::exists(file));
+        again.reset();
+
+        // Declined, a kept match is gone.
+        QVERIFY(kestrabay::ui::SaveKeptFile(file, *read.kept));
+        auto declining = Player({}, {}, file);
+        declining->answer = QMessageBox::No;
+        QTRY_COMPARE(declining->boxes.size(), std::size_t(1));
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(!declining->session->computerSeat());
+        declining.reset();
+
+        // A damaged file is never loaded half: it goes aside and the window says so.
+        QFile damaged(file);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray::fromStdString(kestrabay::ui::WriteKept(*read.kept)).left(60));
+        damaged.close();
+        auto fresh = Player({}, {}, file);
+        QTRY_VERIFY(!QFile::exists(file));
+        QVERIFY(QFile::exists(file + ".unreadable"));
+        QVERIFY(fresh->boxes.empty());
+        QVERIFY(fresh->session->connectionWindow()
+                    ->findChild<QLabel*>(QStringLiteral("lblNotice"))
+                    ->text()
+                    .contains("set aside"));
+    }
+
+    void keptFileReading_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("reads");
+        kestrabay::ui::KeptMatch kept;
+        kept.level = Level::Easy;
+        kept.seat = 2;
+        kept.position.currentPlayer = 2;
+        kept.rollRaw = 7;
+        const QByteArray good = QByteArray::fromStdString(kestrabay::ui::WriteKept(kept));
+        QTest::newRow("whole") << good << true;
+        QTest::newRow("cut") << good.left(good.size() - 1) << false;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("another program") << QByteArray("[General]\nx=1\n") << false;
+        QTest::newRow("a later version")
+            << QByteArray(good).replace("kept-match 1", "kept-match 2") << false;
+        QTest::newRow("no such level") << QByteArray(good).replace("easy", "evil") << false;
+        QTest::newRow("off the chart") << QByteArray(good).replace("position 12", "position 20")
+                                       << false;
+        QTest::newRow("a coin state no coin has")
+            << QByteArray(good).replace("1111111111", "1111411111") << false;
+        QTest::newRow("someone else's roll") << QByteArray(good).replace("seat 2", "seat 1")
+                                             << false;
+        QTest::newRow("a match already won")
+            << QByteArray(good).replace("1111111111", "3333333333") << false;
+        QTest::newRow("CR LF") << QByteArray(good).replace("\n", "\r\n") << false;
+    }
+
+    void keptFileReading() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, reads);
+        const std::optional<kestrabay::ui::KeptMatch> read =
+            kestrabay::ui::ReadKept(std::string_view(text.constData(), std::size_t(text.size())));
+        QCOMPARE(read.has_value(), reads);
+        if (read) {
+            QCOMPARE(kestrabay::ui::WriteKept(*read), text.toStdString());
+        }
+    }
+
     void computerBeginsAndTheLevelIsRemembered() {
         QTemporaryDir dir;
         auto settings = std::make_shared<QSettings>(dir.filePath("k.ini"), QSettings::IniFormat);
