@@ -93,10 +93,8 @@ void HistoryChart::paintEvent(QPaintEvent*) {
     const double labelWidth = metrics.horizontalAdvance(top) + 6;
     // The plot, with room for the percentages on the left, the strip of results and the dates
     // below.
-    const QRectF plot(box.left() + 8 + labelWidth, box.top() + 8 + line, 0, 0);
-    const double right = box.right() - 10;
-    const double bottom = box.bottom() - 6 - line - 10;
-    const QRectF area(plot.topLeft(), QPointF(right, bottom));
+    const QRectF area(QPointF(box.left() + 8 + labelWidth, box.top() + 10 + 1.5 * line),
+                      QPointF(box.right() - 10, box.bottom() - 6 - line - 10));
     if (area.width() < 10 || area.height() < 10) {
         return;
     }

@@ -142,6 +142,10 @@ HistoryWindow::HistoryWindow(QStringList folders, QWidget* parent)
                                         ResultWord(record::Result::Disconnected)});
     totals_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     totals_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // Room for the three levels, a few friends and the line of all matches; more scroll.
+    totals_->setFixedHeight(totals_->horizontalHeader()->sizeHint().height() +
+                            8 * totals_->verticalHeader()->defaultSectionSize() +
+                            2 * totals_->frameWidth());
     chart_ = new HistoryChart(this);
 
     open_ = Button(this, "cmdOpen", tr("&Open"));
@@ -161,12 +165,13 @@ HistoryWindow::HistoryWindow(QStringList folders, QWidget* parent)
     filters->addSpacing(12);
     filters->addWidget(shown_, 1);
 
-    auto* totalsColumn = new QVBoxLayout;
-    totalsColumn->addWidget(Caption(this, "lblTotals", tr("&Totals:"), totals_));
-    totalsColumn->addWidget(totals_);
-    auto* summary = new QHBoxLayout;
-    summary->addLayout(totalsColumn, 3);
-    summary->addWidget(chart_, 2);
+    // The chart beside the totals, level with them.
+    auto* summary = new QGridLayout;
+    summary->addWidget(Caption(this, "lblTotals", tr("&Totals:"), totals_), 0, 0);
+    summary->addWidget(totals_, 1, 0);
+    summary->addWidget(chart_, 1, 1);
+    summary->setColumnStretch(0, 3);
+    summary->setColumnStretch(1, 2);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(open_);
@@ -178,11 +183,11 @@ HistoryWindow::HistoryWindow(QStringList folders, QWidget* parent)
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(8);
     layout->addLayout(filters);
-    layout->addWidget(view_, 3);
+    layout->addWidget(view_, 1);
     layout->addWidget(unreadable_);
-    layout->addLayout(summary, 2);
+    layout->addLayout(summary);
     layout->addLayout(buttons);
-    resize(720, 560);
+    resize(720, 600);
 
     setTabOrder(opponentBox_, resultBox_);
     setTabOrder(resultBox_, view_);
@@ -190,6 +195,8 @@ HistoryWindow::HistoryWindow(QStringList folders, QWidget* parent)
     setTabOrder(totals_, open_);
     setTabOrder(open_, export_);
     setTabOrder(export_, close_);
+    // The list has the keys at first: arrows choose, Enter opens.
+    view_->setFocus();
 
     // Names and descriptions for assistive tools.
     view_->setAccessibleName(tr("Matches"));

@@ -310,7 +310,7 @@ void HistoryWindowTest::opensTheChosenMatch() {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QSignalSpy opened(&window, &HistoryWindow::openReplay);
 
-    view.setFocus();
+    QCOMPARE(QApplication::focusWidget(), &view);
     QTest::keyClick(&view, Qt::Key_Down);
     QTest::keyClick(&view, Qt::Key_Return);
     const QRect third = view.visualRect(view.model()->index(2, 1));
