@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -232,13 +233,23 @@ QStringList HistoryWindow::DefaultFolders() {
     return {record::Archive::DataFolder(QStringLiteral("matches"))};
 }
 
+void HistoryWindow::showEvent(QShowEvent* event) {
+    // Matches kept while it was closed.
+    if (shownBefore_ && !event->spontaneous()) {
+        reload();
+    }
+    shownBefore_ = true;
+    QDialog::showEvent(event);
+}
+
 void HistoryWindow::reload() {
+    const QString chosen = currentPath();
     History history = ReadHistory(folders_);
     model_->setRows(std::move(history.rows));
     unreadable_->setText(tr("Files that could not be read: %1").arg(history.unreadable));
     unreadable_->setVisible(history.unreadable > 0);
     showSummary();
-    selectFirstIfNone();
+    choose(chosen);
 }
 
 QString HistoryWindow::currentPath() const {
@@ -252,7 +263,7 @@ void HistoryWindow::applyFilter() {
     filter_->setResultFilter(result < 0 ? std::nullopt
                                         : std::optional(static_cast<record::Result>(result)));
     showSummary();
-    selectFirstIfNone();
+    choose();
 }
 
 void HistoryWindow::showSummary() {
@@ -293,10 +304,19 @@ void HistoryWindow::showSummary() {
     chart_->setPoints(std::move(points));
 }
 
-void HistoryWindow::selectFirstIfNone() {
-    if (!view_->selectionModel()->hasSelection() && filter_->rowCount() > 0) {
-        view_->setCurrentIndex(filter_->index(0, 0));
-        view_->selectRow(0);
+void HistoryWindow::choose(const QString& path) {
+    int row = -1;
+    if (!path.isEmpty()) {
+        const QModelIndexList found = filter_->match(filter_->index(0, 0), HistoryModel::kPathRole,
+                                                     path, 1, Qt::MatchExactly);
+        row = found.isEmpty() ? -1 : found.front().row();
+    }
+    if (row < 0 && !view_->selectionModel()->hasSelection() && filter_->rowCount() > 0) {
+        row = 0;
+    }
+    if (row >= 0) {
+        view_->setCurrentIndex(filter_->index(row, 0));
+        view_->selectRow(row);
     }
     updateButtons();
 }

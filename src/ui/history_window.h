@@ -30,7 +30,8 @@ public:
     // Where the windowed program keeps its matches.
     static QStringList DefaultFolders();
 
-    // Reads the folders again, keeping the filter.
+    // Reads the folders again, keeping the filter and the chosen match. Shown again after being
+    // closed, the window does this itself.
     void reload();
     // The match shown in the current row; empty when none is.
     QString currentPath() const;
@@ -53,14 +54,19 @@ public:
 signals:
     void openReplay(const QString& path);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void applyFilter();
     void showSummary();
-    void selectFirstIfNone();
+    // Chooses the row of `path`, else keeps the choice, else the first row.
+    void choose(const QString& path = {});
     void updateButtons();
     void openCurrent();
 
     QStringList folders_;
+    bool shownBefore_ = false;
     ShowBoxFn showBox_;
     ChooseSavePathFn choose_;
     HistoryModel* model_;

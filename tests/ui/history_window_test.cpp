@@ -187,10 +187,20 @@ void HistoryWindowTest::listsReadableMatchesNewestFirst() {
     }
     QCOMPARE(charted, (QList<int>{0, 0, 1, 0, 1, 2, 3}));
 
-    // A match kept since: Reload finds it; a file gone is simply no longer listed.
+    // Shown again, it reads the folders again: a file gone is no longer listed, and the
+    // chosen match stays chosen.
+    window.matchesView()->selectRow(3);
+    QCOMPARE(window.currentPath(), fileOf(23));
+    window.close();
     QVERIFY(QFile::remove(fileOf(100)));
-    window.reload();
+    window.show();
     QCOMPARE(TurnsShown(window), (QList<int>{2, 4, 10, 23, 55, 9}));
+    QCOMPARE(window.currentPath(), fileOf(23));
+    // The chosen match gone, the newest is chosen.
+    QVERIFY(QFile::remove(fileOf(23)));
+    window.reload();
+    QCOMPARE(TurnsShown(window), (QList<int>{2, 4, 10, 55, 9}));
+    QCOMPARE(window.currentPath(), fileOf(2));
 }
 
 void HistoryWindowTest::emptyOrMissingFolder() {
