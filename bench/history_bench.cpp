@@ -70,12 +70,13 @@ void WriteMatches(const QString& folder, int count, unsigned seed) {
             match.header.opponent = levels[level];
             win = wins[level] + 0.1 * i / count;  // the player gets better
         } else {
-            match.header.opponent = std::string(friends[rng() % 4]) + ':' +
-                                    std::to_string(std::uniform_int_distribution<int>(1024, 65535)(rng));
+            match.header.opponent =
+                std::string(friends[rng() % 4]) + ':' +
+                std::to_string(std::uniform_int_distribution<int>(1024, 65535)(rng));
         }
         const double roll = chance(rng);
-        match.header.result = roll < 0.05   ? record::Result::GaveUp
-                              : roll < 0.08 ? record::Result::Disconnected
+        match.header.result = roll < 0.05         ? record::Result::GaveUp
+                              : roll < 0.08       ? record::Result::Disconnected
                               : chance(rng) < win ? record::Result::Won
                                                   : record::Result::Lost;
         std::int64_t ms = 0;
@@ -114,9 +115,8 @@ public:
 
 int Shot(const QString& file, int count, const QString& language) {
     QTranslator translator;
-    if (!language.isEmpty() &&
-        translator.load(QLocale(language), QStringLiteral("kestrabay"), QStringLiteral("_"),
-                        QStringLiteral(":/i18n"))) {
+    if (!language.isEmpty() && translator.load(QLocale(language), QStringLiteral("kestrabay"),
+                                               QStringLiteral("_"), QStringLiteral(":/i18n"))) {
         QCoreApplication::installTranslator(&translator);
         QLocale::setDefault(QLocale(language));
     }
@@ -199,9 +199,10 @@ int main(int argc, char** argv) {
     std::printf("headers of %d matches read: median %.1f ms (min %.1f, max %.1f)\n", count,
                 Median(reading), *std::min_element(reading.begin(), reading.end()),
                 *std::max_element(reading.begin(), reading.end()));
-    std::printf("History window, construction to the list painted: median %.1f ms (min %.1f, "
-                "max %.1f) over %d openings\n",
-                Median(opening), *std::min_element(opening.begin(), opening.end()),
-                *std::max_element(opening.begin(), opening.end()), openings);
+    std::printf(
+        "History window, construction to the list painted: median %.1f ms (min %.1f, "
+        "max %.1f) over %d openings\n",
+        Median(opening), *std::min_element(opening.begin(), opening.end()),
+        *std::max_element(opening.begin(), opening.end()), openings);
     return 0;
 }

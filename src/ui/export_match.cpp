@@ -63,7 +63,7 @@ bool ExportMatchFile(QWidget* parent, const QString& path, const ChooseSavePathF
         Tell(parent, showBox,
              Tr("The match could not be read from %1: %2")
                  .arg(path, source.error() != QFile::NoError ? source.errorString()
-                                                              : Tr("it is too large.")));
+                                                             : Tr("it is too large.")));
         return false;
     }
     source.close();

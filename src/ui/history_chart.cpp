@@ -55,12 +55,10 @@ void HistoryChart::setPoints(std::vector<ChartPoint> points) {
     points_ = std::move(points);
     shares_ = RunningWinShare(points_);
     // What the picture says, for those who cannot see it.
-    setAccessibleDescription(
-        shares_.empty()
-            ? tr("No matches to show.")
-            : tr("%1 % of %2 matches won.")
-                  .arg(std::lround(100 * shares_.back()))
-                  .arg(shares_.size()));
+    setAccessibleDescription(shares_.empty() ? tr("No matches to show.")
+                                             : tr("%1 % of %2 matches won.")
+                                                   .arg(std::lround(100 * shares_.back()))
+                                                   .arg(shares_.size()));
     update();
 }
 
@@ -135,9 +133,9 @@ void HistoryChart::paintEvent(QPaintEvent*) {
     painter.setPen(QColor(255, 255, 255, 200));
     const QRectF dates(area.left(), markTop + 8, area.width(), line);
     const auto day = [&](const ChartPoint& point) {
-        return point.began.isValid() ? locale.toString(point.began.toLocalTime().date(),
-                                                       QLocale::ShortFormat)
-                                     : QString();
+        return point.began.isValid()
+                   ? locale.toString(point.began.toLocalTime().date(), QLocale::ShortFormat)
+                   : QString();
     };
     painter.drawText(dates, Qt::AlignLeft | Qt::AlignVCenter, day(points_.front()));
     if (n > 1) {

@@ -40,8 +40,7 @@ HistoryRow RowOf(const QString& path, const record::Header& header) {
     row.path = path;
     row.began = QDateTime::fromString(QString::fromStdString(header.date), Qt::ISODate);
     row.computer = header.computer;
-    QString opponent =
-        QString::fromUtf8(header.opponent.data(), qsizetype(header.opponent.size()));
+    QString opponent = QString::fromUtf8(header.opponent.data(), qsizetype(header.opponent.size()));
     // Any file may be made to harm: a line break or a control in it must not reach the table.
     for (QChar& c : opponent) {
         if (!c.isPrint()) {

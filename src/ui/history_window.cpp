@@ -88,8 +88,8 @@ HistoryWindow::HistoryWindow(QStringList folders, QWidget* parent)
     resultBox_->setObjectName(QStringLiteral("cboResult"));
     resultBox_->setFont(SansSerifFont());
     resultBox_->addItem(tr("All results"), -1);
-    for (record::Result result : {record::Result::Won, record::Result::Lost,
-                                  record::Result::GaveUp, record::Result::Disconnected}) {
+    for (record::Result result : {record::Result::Won, record::Result::Lost, record::Result::GaveUp,
+                                  record::Result::Disconnected}) {
         resultBox_->addItem(ResultWord(result), int(result));
     }
     shown_ = Caption(this, "lblShown", QString());
@@ -109,8 +109,8 @@ HistoryWindow::HistoryWindow(QStringList folders, QWidget* parent)
     header->setSectionResizeMode(HistoryModel::OpponentColumn, QHeaderView::Stretch);
     const QFontMetrics metrics(SansSerifFont());
     const auto fit = [&](int column, const QStringList& texts) {
-        int width = metrics.horizontalAdvance(
-                        model_->headerData(column, Qt::Horizontal).toString()) + 28;
+        int width =
+            metrics.horizontalAdvance(model_->headerData(column, Qt::Horizontal).toString()) + 28;
         for (const QString& text : texts) {
             width = std::max(width, metrics.horizontalAdvance(text) + 16);
         }
@@ -135,12 +135,10 @@ HistoryWindow::HistoryWindow(QStringList folders, QWidget* parent)
     totals_->setObjectName(QStringLiteral("grdTotals"));
     PrepareTable(totals_);
     totals_->setSelectionMode(QAbstractItemView::NoSelection);
-    totals_->setHorizontalHeaderLabels({model_->headerData(HistoryModel::OpponentColumn,
-                                                           Qt::Horizontal).toString(),
-                                        ResultWord(record::Result::Won),
-                                        ResultWord(record::Result::Lost),
-                                        ResultWord(record::Result::GaveUp),
-                                        ResultWord(record::Result::Disconnected)});
+    totals_->setHorizontalHeaderLabels(
+        {model_->headerData(HistoryModel::OpponentColumn, Qt::Horizontal).toString(),
+         ResultWord(record::Result::Won), ResultWord(record::Result::Lost),
+         ResultWord(record::Result::GaveUp), ResultWord(record::Result::Disconnected)});
     totals_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     totals_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     // Room for the three levels, a few friends and the line of all matches; more scroll.
@@ -298,9 +296,8 @@ void HistoryWindow::showSummary() {
     for (const HistoryRow* row : shown) {
         points.push_back({row->began, row->result});
     }
-    std::stable_sort(points.begin(), points.end(), [](const ChartPoint& a, const ChartPoint& b) {
-        return a.began < b.began;
-    });
+    std::stable_sort(points.begin(), points.end(),
+                     [](const ChartPoint& a, const ChartPoint& b) { return a.began < b.began; });
     chart_->setPoints(std::move(points));
 }
 

@@ -73,10 +73,14 @@ void MimeTypeTest::knownByNameAndByContent() {
 void MimeTypeTest::commentInEveryLanguage_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("comment");
-    QTest::newRow("en") << "en" << "Kestrabay match";
-    QTest::newRow("de") << "de" << "Kestrabay-Partie";
-    QTest::newRow("fr") << "fr" << "Partie Kestrabay";
-    QTest::newRow("es") << "es" << "Partida de Kestrabay";
+    QTest::newRow("en") << "en"
+                        << "Kestrabay match";
+    QTest::newRow("de") << "de"
+                        << "Kestrabay-Partie";
+    QTest::newRow("fr") << "fr"
+                        << "Partie Kestrabay";
+    QTest::newRow("es") << "es"
+                        << "Partida de Kestrabay";
 }
 
 void MimeTypeTest::commentInEveryLanguage() {

@@ -132,7 +132,9 @@ void HistoryWindowTest::init() {
     const std::pair<const char*, const char*> others[] = {
         {"a/20261208-000000-000-000.kbmatch", "kestrabay-match 1\ndate 2026-12-08T10:00:00Z\n"},
         {"b/20261209-000000-000-000.kbmatch", "kestrabay-match 7\nwhatever comes later\n"},
-        {"b/20261210-000000-000-000.kbmatch", "\x7f" "ELF\x02\x01\x01"},
+        {"b/20261210-000000-000-000.kbmatch",
+         "\x7f"
+         "ELF\x02\x01\x01"},
         {"a/notes.txt", "kestrabay-match 1\n"},
     };
     for (const auto& [name, bytes] : others) {
@@ -228,8 +230,7 @@ void HistoryWindowTest::sortsByTheRealValues_data() {
                            << QList<int>{2, 4, 9, 10, 23, 55, 100};
     QTest::newRow("minutes") << int(HistoryModel::MinutesColumn)
                              << QList<int>{2, 4, 10, 9, 23, 55, 100};
-    QTest::newRow("date") << int(HistoryModel::DateColumn)
-                          << QList<int>{9, 55, 100, 23, 10, 4, 2};
+    QTest::newRow("date") << int(HistoryModel::DateColumn) << QList<int>{9, 55, 100, 23, 10, 4, 2};
 }
 
 void HistoryWindowTest::sortsByTheRealValues() {
@@ -296,19 +297,16 @@ void HistoryWindowTest::totalsPerOpponentAndLevel() {
     const QTableWidget& totals = *window.totalsView();
     QCOMPARE(totals.horizontalHeaderItem(1)->text(), QStringLiteral("Won"));
     // Levels from Easy to Hard, then the addresses: one friend however many ports.
-    QCOMPARE(TotalsShown(totals), (QStringList{"Computer (Easy)|1|0|0|0",
-                                               "Computer (Normal)|0|0|0|1",
-                                               "Computer (Hard)|1|1|0|0",
-                                               "192.0.2.7|1|1|0|0",
-                                               "2001:db8::7|0|0|1|0",
-                                               "All matches|3|2|1|1"}));
+    QCOMPARE(TotalsShown(totals),
+             (QStringList{"Computer (Easy)|1|0|0|0", "Computer (Normal)|0|0|0|1",
+                          "Computer (Hard)|1|1|0|0", "192.0.2.7|1|1|0|0", "2001:db8::7|0|0|1|0",
+                          "All matches|3|2|1|1"}));
 
     // The totals of what the filter shows.
     QTest::keyClicks(window.opponentBox(), QStringLiteral("computer"));
-    QCOMPARE(TotalsShown(totals), (QStringList{"Computer (Easy)|1|0|0|0",
-                                               "Computer (Normal)|0|0|0|1",
-                                               "Computer (Hard)|1|1|0|0",
-                                               "All matches|2|1|0|1"}));
+    QCOMPARE(TotalsShown(totals),
+             (QStringList{"Computer (Easy)|1|0|0|0", "Computer (Normal)|0|0|0|1",
+                          "Computer (Hard)|1|1|0|0", "All matches|2|1|0|1"}));
 }
 
 void HistoryWindowTest::opensTheChosenMatch() {
@@ -347,13 +345,18 @@ void HistoryWindowTest::exports_data() {
     QTest::addColumn<QString>("written");  // empty: none
     QTest::addColumn<QString>("boxSays");  // empty: no box
 
-    QTest::newRow("a copy") << "copy.kbmatch" << false << "copy.kbmatch" << "";
-    QTest::newRow("the suffix added") << "copy" << false << "copy.kbmatch" << "";
-    QTest::newRow("over an older file") << "old.kbmatch" << false << "old.kbmatch" << "";
-    QTest::newRow("cancelled") << "" << false << "" << "";
+    QTest::newRow("a copy") << "copy.kbmatch" << false << "copy.kbmatch"
+                            << "";
+    QTest::newRow("the suffix added") << "copy" << false << "copy.kbmatch"
+                                      << "";
+    QTest::newRow("over an older file") << "old.kbmatch" << false << "old.kbmatch"
+                                        << "";
+    QTest::newRow("cancelled") << "" << false << ""
+                               << "";
     QTest::newRow("no such folder") << "missing/copy.kbmatch" << false << ""
                                     << "could not be saved as";
-    QTest::newRow("onto a folder") << "folder.kbmatch" << false << "" << "could not be saved as";
+    QTest::newRow("onto a folder") << "folder.kbmatch" << false << ""
+                                   << "could not be saved as";
     QTest::newRow("the file gone meanwhile") << "copy.kbmatch" << true << ""
                                              << "could not be read from";
 }
@@ -394,8 +397,8 @@ void HistoryWindowTest::exports() {
     window.exportButton()->click();
 
     // Named by when the match began, in local time; nothing is asked for a file that is gone.
-    const QDateTime began = QDateTime::fromString(QStringLiteral("2026-12-05T10:00:00Z"),
-                                                  Qt::ISODate);
+    const QDateTime began =
+        QDateTime::fromString(QStringLiteral("2026-12-05T10:00:00Z"), Qt::ISODate);
     QCOMPARE(QFileInfo(suggested).fileName(),
              sourceGone ? QString()
                         : began.toLocalTime().toString(
