@@ -1124,4 +1124,188 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
             <translation>Wiedergabe</translation>
         </message>
 </context>
+    <context>
+        <name>kestrabay::ui::HistoryModel</name>
+            <message>
+            <source>Won</source>
+            <translation>Gewonnen</translation>
+        </message>
+        <message>
+            <source>Lost</source>
+            <translation>Verloren</translation>
+        </message>
+        <message>
+            <source>Gave up</source>
+            <translation>Aufgegeben</translation>
+        </message>
+        <message>
+            <source>Connection lost</source>
+            <translation>Verbindung verloren</translation>
+        </message>
+        <message>
+            <source>Computer (Easy)</source>
+            <translation>Computer (Leicht)</translation>
+        </message>
+        <message>
+            <source>Computer (Normal)</source>
+            <translation>Computer (Mittel)</translation>
+        </message>
+        <message>
+            <source>Computer (Hard)</source>
+            <translation>Computer (Schwer)</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>Computer</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <source>Opponent</source>
+            <translation>Gegner</translation>
+        </message>
+        <message>
+            <source>Result</source>
+            <translation>Ergebnis</translation>
+        </message>
+        <message>
+            <source>Turns</source>
+            <translation>Züge</translation>
+        </message>
+        <message>
+            <source>Minutes</source>
+            <translation>Minuten</translation>
+        </message>
+</context>
+    <context>
+        <name>kestrabay::ui::HistoryChart</name>
+            <message>
+            <source>Share of matches won</source>
+            <translation>Anteil gewonnener Partien</translation>
+        </message>
+        <message>
+            <source>No matches to show.</source>
+            <translation>Keine Partien anzuzeigen.</translation>
+        </message>
+        <message>
+            <source>%1 % of %2 matches won.</source>
+            <translation>%1 % von %2 Partien gewonnen.</translation>
+        </message>
+        <message>
+            <source>%1 %</source>
+            <translation>%1 %</translation>
+        </message>
+</context>
+    <context>
+        <name>kestrabay::ui::HistoryWindow</name>
+            <message>
+            <source>History</source>
+            <translation>Chronik</translation>
+        </message>
+        <message>
+            <source>Any opponent</source>
+            <translation>Jeder Gegner</translation>
+        </message>
+        <message>
+            <source>All results</source>
+            <translation>Alle Ergebnisse</translation>
+        </message>
+        <message>
+            <source>&amp;Open</source>
+            <translation>Ö&amp;ffnen</translation>
+        </message>
+        <message>
+            <source>&amp;Export…</source>
+            <translation>&amp;Exportieren…</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Schließen</translation>
+        </message>
+        <message>
+            <source>O&amp;pponent:</source>
+            <translation>&amp;Gegner:</translation>
+        </message>
+        <message>
+            <source>&amp;Result:</source>
+            <translation>E&amp;rgebnis:</translation>
+        </message>
+        <message>
+            <source>&amp;Totals:</source>
+            <translation>Su&amp;mmen:</translation>
+        </message>
+        <message>
+            <source>Matches</source>
+            <translation>Partien</translation>
+        </message>
+        <message>
+            <source>Every kept match, newest first. Enter or a double-click opens its replay.</source>
+            <translation>Jede aufbewahrte Partie, die neueste zuerst. Eingabetaste oder Doppelklick spielt sie noch einmal ab.</translation>
+        </message>
+        <message>
+            <source>Totals</source>
+            <translation>Summen</translation>
+        </message>
+        <message>
+            <source>Wins and losses against each opponent.</source>
+            <translation>Siege und Niederlagen gegen jeden Gegner.</translation>
+        </message>
+        <message>
+            <source>Show only the matches against this opponent.</source>
+            <translation>Nur die Partien gegen diesen Gegner zeigen.</translation>
+        </message>
+        <message>
+            <source>Show only the matches with this result.</source>
+            <translation>Nur die Partien mit diesem Ergebnis zeigen.</translation>
+        </message>
+        <message>
+            <source>Replay the chosen match.</source>
+            <translation>Die gewählte Partie noch einmal abspielen.</translation>
+        </message>
+        <message>
+            <source>Save a copy of the chosen match file.</source>
+            <translation>Eine Kopie der gewählten Partiedatei speichern.</translation>
+        </message>
+        <message>
+            <source>Close this window.</source>
+            <translation>Dieses Fenster schließen.</translation>
+        </message>
+        <message>
+            <source>Files that could not be read: %1</source>
+            <translation>Dateien, die nicht gelesen werden konnten: %1</translation>
+        </message>
+        <message>
+            <source>Matches shown: %1</source>
+            <translation>Gezeigte Partien: %1</translation>
+        </message>
+        <message>
+            <source>All matches</source>
+            <translation>Alle Partien</translation>
+        </message>
+</context>
+    <context>
+        <name>ExportMatch</name>
+            <message>
+            <source>Export match</source>
+            <translation>Partie exportieren</translation>
+        </message>
+        <message>
+            <source>Kestrabay matches (*%1)</source>
+            <translation>Kestrabay-Partien (*%1)</translation>
+        </message>
+        <message>
+            <source>The match could not be read from %1: %2</source>
+            <translation>Die Partie konnte nicht aus %1 gelesen werden: %2</translation>
+        </message>
+        <message>
+            <source>The match could not be saved as %1: %2</source>
+            <translation>Die Partie konnte nicht als %1 gespeichert werden: %2</translation>
+        </message>
+        <message>
+            <source>it is too large.</source>
+            <translation>Sie ist zu groß.</translation>
+        </message>
+</context>
 </TS>

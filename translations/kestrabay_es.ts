@@ -1124,4 +1124,188 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
             <translation>Repetición</translation>
         </message>
 </context>
+    <context>
+        <name>kestrabay::ui::HistoryModel</name>
+            <message>
+            <source>Won</source>
+            <translation>Ganada</translation>
+        </message>
+        <message>
+            <source>Lost</source>
+            <translation>Perdida</translation>
+        </message>
+        <message>
+            <source>Gave up</source>
+            <translation>Abandonada</translation>
+        </message>
+        <message>
+            <source>Connection lost</source>
+            <translation>Conexión perdida</translation>
+        </message>
+        <message>
+            <source>Computer (Easy)</source>
+            <translation>Ordenador (Fácil)</translation>
+        </message>
+        <message>
+            <source>Computer (Normal)</source>
+            <translation>Ordenador (Medio)</translation>
+        </message>
+        <message>
+            <source>Computer (Hard)</source>
+            <translation>Ordenador (Difícil)</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>Ordenador</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Opponent</source>
+            <translation>Oponente</translation>
+        </message>
+        <message>
+            <source>Result</source>
+            <translation>Resultado</translation>
+        </message>
+        <message>
+            <source>Turns</source>
+            <translation>Turnos</translation>
+        </message>
+        <message>
+            <source>Minutes</source>
+            <translation>Minutos</translation>
+        </message>
+</context>
+    <context>
+        <name>kestrabay::ui::HistoryChart</name>
+            <message>
+            <source>Share of matches won</source>
+            <translation>Proporción de partidas ganadas</translation>
+        </message>
+        <message>
+            <source>No matches to show.</source>
+            <translation>No hay partidas que mostrar.</translation>
+        </message>
+        <message>
+            <source>%1 % of %2 matches won.</source>
+            <translation>%1 % de %2 partidas ganadas.</translation>
+        </message>
+        <message>
+            <source>%1 %</source>
+            <translation>%1 %</translation>
+        </message>
+</context>
+    <context>
+        <name>kestrabay::ui::HistoryWindow</name>
+            <message>
+            <source>History</source>
+            <translation>Historial</translation>
+        </message>
+        <message>
+            <source>Any opponent</source>
+            <translation>Cualquier oponente</translation>
+        </message>
+        <message>
+            <source>All results</source>
+            <translation>Todos los resultados</translation>
+        </message>
+        <message>
+            <source>&amp;Open</source>
+            <translation>&amp;Abrir</translation>
+        </message>
+        <message>
+            <source>&amp;Export…</source>
+            <translation>&amp;Exportar…</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Cerrar</translation>
+        </message>
+        <message>
+            <source>O&amp;pponent:</source>
+            <translation>&amp;Oponente:</translation>
+        </message>
+        <message>
+            <source>&amp;Result:</source>
+            <translation>&amp;Resultado:</translation>
+        </message>
+        <message>
+            <source>&amp;Totals:</source>
+            <translation>&amp;Totales:</translation>
+        </message>
+        <message>
+            <source>Matches</source>
+            <translation>Partidas</translation>
+        </message>
+        <message>
+            <source>Every kept match, newest first. Enter or a double-click opens its replay.</source>
+            <translation>Cada partida guardada, la más reciente primero. Intro o un doble clic la reproduce.</translation>
+        </message>
+        <message>
+            <source>Totals</source>
+            <translation>Totales</translation>
+        </message>
+        <message>
+            <source>Wins and losses against each opponent.</source>
+            <translation>Victorias y derrotas contra cada oponente.</translation>
+        </message>
+        <message>
+            <source>Show only the matches against this opponent.</source>
+            <translation>Mostrar solo las partidas contra este oponente.</translation>
+        </message>
+        <message>
+            <source>Show only the matches with this result.</source>
+            <translation>Mostrar solo las partidas con este resultado.</translation>
+        </message>
+        <message>
+            <source>Replay the chosen match.</source>
+            <translation>Reproducir la partida elegida.</translation>
+        </message>
+        <message>
+            <source>Save a copy of the chosen match file.</source>
+            <translation>Guardar una copia del archivo de la partida elegida.</translation>
+        </message>
+        <message>
+            <source>Close this window.</source>
+            <translation>Cerrar esta ventana.</translation>
+        </message>
+        <message>
+            <source>Files that could not be read: %1</source>
+            <translation>Archivos que no se pudieron leer: %1</translation>
+        </message>
+        <message>
+            <source>Matches shown: %1</source>
+            <translation>Partidas mostradas: %1</translation>
+        </message>
+        <message>
+            <source>All matches</source>
+            <translation>Todas las partidas</translation>
+        </message>
+</context>
+    <context>
+        <name>ExportMatch</name>
+            <message>
+            <source>Export match</source>
+            <translation>Exportar la partida</translation>
+        </message>
+        <message>
+            <source>Kestrabay matches (*%1)</source>
+            <translation>Partidas de Kestrabay (*%1)</translation>
+        </message>
+        <message>
+            <source>The match could not be read from %1: %2</source>
+            <translation>No se pudo leer la partida de %1: %2</translation>
+        </message>
+        <message>
+            <source>The match could not be saved as %1: %2</source>
+            <translation>No se pudo guardar la partida como %1: %2</translation>
+        </message>
+        <message>
+            <source>it is too large.</source>
+            <translation>es demasiado grande.</translation>
+        </message>
+</context>
 </TS>

@@ -1124,4 +1124,188 @@ Si tu trouves des bogues, envoie une description de ce qui s'est mal passé par 
             <translation>Rejouer</translation>
         </message>
 </context>
+    <context>
+        <name>kestrabay::ui::HistoryModel</name>
+            <message>
+            <source>Won</source>
+            <translation>Gagnée</translation>
+        </message>
+        <message>
+            <source>Lost</source>
+            <translation>Perdue</translation>
+        </message>
+        <message>
+            <source>Gave up</source>
+            <translation>Abandonnée</translation>
+        </message>
+        <message>
+            <source>Connection lost</source>
+            <translation>Connexion perdue</translation>
+        </message>
+        <message>
+            <source>Computer (Easy)</source>
+            <translation>Ordinateur (Facile)</translation>
+        </message>
+        <message>
+            <source>Computer (Normal)</source>
+            <translation>Ordinateur (Moyen)</translation>
+        </message>
+        <message>
+            <source>Computer (Hard)</source>
+            <translation>Ordinateur (Difficile)</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>Ordinateur</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Opponent</source>
+            <translation>Adversaire</translation>
+        </message>
+        <message>
+            <source>Result</source>
+            <translation>Résultat</translation>
+        </message>
+        <message>
+            <source>Turns</source>
+            <translation>Tours</translation>
+        </message>
+        <message>
+            <source>Minutes</source>
+            <translation>Minutes</translation>
+        </message>
+</context>
+    <context>
+        <name>kestrabay::ui::HistoryChart</name>
+            <message>
+            <source>Share of matches won</source>
+            <translation>Part des parties gagnées</translation>
+        </message>
+        <message>
+            <source>No matches to show.</source>
+            <translation>Aucune partie à afficher.</translation>
+        </message>
+        <message>
+            <source>%1 % of %2 matches won.</source>
+            <translation>%1 % des %2 parties gagnées.</translation>
+        </message>
+        <message>
+            <source>%1 %</source>
+            <translation>%1 %</translation>
+        </message>
+</context>
+    <context>
+        <name>kestrabay::ui::HistoryWindow</name>
+            <message>
+            <source>History</source>
+            <translation>Historique</translation>
+        </message>
+        <message>
+            <source>Any opponent</source>
+            <translation>Tout adversaire</translation>
+        </message>
+        <message>
+            <source>All results</source>
+            <translation>Tous les résultats</translation>
+        </message>
+        <message>
+            <source>&amp;Open</source>
+            <translation>&amp;Ouvrir</translation>
+        </message>
+        <message>
+            <source>&amp;Export…</source>
+            <translation>&amp;Exporter…</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fermer</translation>
+        </message>
+        <message>
+            <source>O&amp;pponent:</source>
+            <translation>&amp;Adversaire :</translation>
+        </message>
+        <message>
+            <source>&amp;Result:</source>
+            <translation>&amp;Résultat :</translation>
+        </message>
+        <message>
+            <source>&amp;Totals:</source>
+            <translation>&amp;Totaux :</translation>
+        </message>
+        <message>
+            <source>Matches</source>
+            <translation>Parties</translation>
+        </message>
+        <message>
+            <source>Every kept match, newest first. Enter or a double-click opens its replay.</source>
+            <translation>Chaque partie gardée, la plus récente en premier. Entrée ou un double clic la rejoue.</translation>
+        </message>
+        <message>
+            <source>Totals</source>
+            <translation>Totaux</translation>
+        </message>
+        <message>
+            <source>Wins and losses against each opponent.</source>
+            <translation>Victoires et défaites contre chaque adversaire.</translation>
+        </message>
+        <message>
+            <source>Show only the matches against this opponent.</source>
+            <translation>N&apos;afficher que les parties contre cet adversaire.</translation>
+        </message>
+        <message>
+            <source>Show only the matches with this result.</source>
+            <translation>N&apos;afficher que les parties ayant ce résultat.</translation>
+        </message>
+        <message>
+            <source>Replay the chosen match.</source>
+            <translation>Rejouer la partie choisie.</translation>
+        </message>
+        <message>
+            <source>Save a copy of the chosen match file.</source>
+            <translation>Enregistrer une copie du fichier de la partie choisie.</translation>
+        </message>
+        <message>
+            <source>Close this window.</source>
+            <translation>Fermer cette fenêtre.</translation>
+        </message>
+        <message>
+            <source>Files that could not be read: %1</source>
+            <translation>Fichiers illisibles : %1</translation>
+        </message>
+        <message>
+            <source>Matches shown: %1</source>
+            <translation>Parties affichées : %1</translation>
+        </message>
+        <message>
+            <source>All matches</source>
+            <translation>Toutes les parties</translation>
+        </message>
+</context>
+    <context>
+        <name>ExportMatch</name>
+            <message>
+            <source>Export match</source>
+            <translation>Exporter la partie</translation>
+        </message>
+        <message>
+            <source>Kestrabay matches (*%1)</source>
+            <translation>Parties Kestrabay (*%1)</translation>
+        </message>
+        <message>
+            <source>The match could not be read from %1: %2</source>
+            <translation>La partie n&apos;a pas pu être lue depuis %1 : %2</translation>
+        </message>
+        <message>
+            <source>The match could not be saved as %1: %2</source>
+            <translation>La partie n&apos;a pas pu être enregistrée sous %1 : %2</translation>
+        </message>
+        <message>
+            <source>it is too large.</source>
+            <translation>il est trop gros.</translation>
+        </message>
+</context>
 </TS>

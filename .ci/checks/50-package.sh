@@ -58,6 +58,7 @@ QT_QPA_PLATFORM=offscreen timeout 3 /usr/games/kestrabay >/dev/null 2>&1 || stat
 echo "== the files where the desktop looks for them"
 for f in /usr/share/applications/kestrabay.desktop \
     /usr/share/icons/hicolor/scalable/apps/kestrabay.svg \
+    /usr/share/mime/packages/kestrabay-match.xml \
     /usr/share/metainfo/org.kestrabay.kestrabay.metainfo.xml \
     /usr/share/man/man6/kestrabay.6.gz \
     /usr/share/doc/kestrabay/copyright \
@@ -72,6 +73,8 @@ done
 # The desktop database, updated by the package's trigger, sends kestrabay:// links to the game.
 grep -q '^x-scheme-handler/kestrabay=.*kestrabay\.desktop' /usr/share/applications/mimeinfo.cache ||
     fail "no handler for kestrabay:// links in the desktop database"
+grep -q '^application/x-kestrabay-match=.*kestrabay\.desktop' /usr/share/applications/mimeinfo.cache ||
+    fail "the desktop database does not open match files with the game"
 
 # Sounds come from a module the program opens at the first sound; it needs Qt Multimedia.
 dpkg -L kestrabay | grep -q '/kestrabay/sound/kestrabay_sound\.so$' || fail "the sound module is not installed"

@@ -20,6 +20,7 @@
 #include "ui/connection_window.h"
 #include "ui/finding_panel.h"
 #include "ui/game_over_windows.h"
+#include "ui/history_window.h"
 #include "ui/match_texts.h"
 #include "ui/session.h"
 #include "ui/translations.h"
@@ -168,6 +169,8 @@ private slots:
                  return std::make_unique<FindingPanel>(quiet);
              }},
             {QStringLiteral("computer"), [] { return std::make_unique<ComputerDialog>(); }},
+            {QStringLiteral("history"),
+             [] { return std::make_unique<HistoryWindow>(QStringList{}); }},
         };
         QList<QList<QPair<QString, QString>>> english;
         for (const auto& [name, make] : windows) {
