@@ -872,6 +872,10 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
             <source>A kept match could not be read and was set aside.</source>
             <translation>Eine gespeicherte Partie war nicht lesbar und wurde beiseitegelegt.</translation>
         </message>
+        <message>
+            <source>&amp;History...</source>
+            <translation>&amp;Chronik...</translation>
+        </message>
 </context>
     <context>
         <name>kestrabay::ui::VictoryWindow</name>

@@ -872,6 +872,10 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
             <source>A kept match could not be read and was set aside.</source>
             <translation>Una partida guardada no se pudo leer y se apartó.</translation>
         </message>
+        <message>
+            <source>&amp;History...</source>
+            <translation>&amp;Historial...</translation>
+        </message>
 </context>
     <context>
         <name>kestrabay::ui::VictoryWindow</name>

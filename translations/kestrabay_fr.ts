@@ -872,6 +872,10 @@ Si tu trouves des bogues, envoie une description de ce qui s'est mal passé par 
             <source>A kept match could not be read and was set aside.</source>
             <translation>Une partie conservée était illisible et a été mise de côté.</translation>
         </message>
+        <message>
+            <source>&amp;History...</source>
+            <translation>&amp;Historique...</translation>
+        </message>
 </context>
     <context>
         <name>kestrabay::ui::VictoryWindow</name>

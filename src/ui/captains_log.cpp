@@ -57,10 +57,24 @@ std::optional<int> CaptainsLog::takeChangedFrom() {
 }
 
 void CaptainsLog::add(const QString& line) {
+    if (lines_.size() >= kMaxLines) {
+        dropOldest(kMaxLines / 4);
+    }
     if (!changedFrom_) {
         changedFrom_ = int(lines_.size());
     }
     lines_.append(line);
+}
+
+void CaptainsLog::dropOldest(int count) {
+    lines_.remove(0, count);
+    // Everything has moved: whoever shows the log shows it again from the top.
+    changedFrom_ = 0;
+    rollLine_ -= count;
+    if (rollLine_ < 0) {
+        rollPlayer_ = 0;
+    }
+    chatLine_ = chatLine_ >= count ? chatLine_ - count : -1;
 }
 
 void CaptainsLog::finishRoll(const QString& line) {

@@ -23,12 +23,15 @@ public:
     void clear();
 
     const QStringList& lines() const { return lines_; }
+    // The log keeps at most this many lines, the newest: the oldest go in a batch.
+    static constexpr int kMaxLines = 2000;
     // Lines changed since the last call: the first index that is new or was rewritten.
     // Nothing when nothing changed.
     std::optional<int> takeChangedFrom();
 
 private:
     void add(const QString& line);
+    void dropOldest(int count);
     // Rewrites the latest roll's line to carry what came of that roll.
     void finishRoll(const QString& line);
 

@@ -29,12 +29,17 @@ LogView::LogView(QWidget* parent) : QListWidget(parent) {
 void LogView::follow(const CaptainsLog& log, int from) {
     const QStringList& lines = log.lines();
     from = std::clamp(from, 0, int(lines.size()));
+    setUpdatesEnabled(false);
+    if (from == 0) {
+        clear();
+    }
     while (count() > from) {
         delete takeItem(count() - 1);
     }
     for (int i = from; i < lines.size(); ++i) {
         addItem(lines[i]);
     }
+    setUpdatesEnabled(true);
     if (count() > 0) {
         scrollToBottom();
     }
@@ -76,6 +81,8 @@ void CaptainsLogPanel::setShown(bool shown) {
                                 (frameGeometry().height() - height()));
         }
         show();
+        log_.takeChangedFrom();
+        view_->follow(log_, 0);
         docking_->follow();
     } else if (!shown) {
         hide();
@@ -130,6 +137,10 @@ void CaptainsLogPanel::note(const table::Output& out) {
         return;
     }
     log_.take(out.events, controller_->match());
+    // A hidden panel is brought up to date as it shows.
+    if (!isVisible()) {
+        return;
+    }
     if (const std::optional<int> from = log_.takeChangedFrom()) {
         view_->follow(log_, *from);
     }

@@ -65,6 +65,10 @@ void Coaching::setOn(bool on) {
     if (settings_) {
         settings_->setValue(kCoachKey, on);
     }
+    if (on && !coach_ && controller_) {
+        // From here on: the turns before were not followed.
+        coach_ = std::make_unique<ai::Coach>(controller_->match().LocalPlayer());
+    }
     if (gauge_) {
         gauge_->setVisible(on);
     } else if (on) {
@@ -77,7 +81,11 @@ void Coaching::attach(BoardWindow* board, BoardController* controller) {
     board_ = board;
     controller_ = controller;
     gauge_ = nullptr;
-    coach_ = std::make_unique<ai::Coach>(controller->match().LocalPlayer());
+    // The coach's table of the race is built at its first use: not while the coach is off.
+    coach_.reset();
+    if (on_) {
+        coach_ = std::make_unique<ai::Coach>(controller->match().LocalPlayer());
+    }
     rolledFrom_.reset();
     if (auto* file = board->findChild<QMenu*>(QStringLiteral("mnuFile"))) {
         // After the described items, just before Sound (which the session adds first and
@@ -97,7 +105,7 @@ void Coaching::attach(BoardWindow* board, BoardController* controller) {
 }
 
 void Coaching::showGauge() {
-    if (!board_ || !board_->centralWidget()) {
+    if (!board_ || !board_->centralWidget() || !coach_) {
         return;
     }
     gauge_ = new CoachGauge(board_->centralWidget());

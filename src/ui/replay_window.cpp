@@ -24,6 +24,7 @@
 #include "ui/captains_log_panel.h"
 #include "ui/coaching.h"
 #include "ui/elements.h"
+#include "ui/export_match.h"
 #include "ui/peer_callouts.h"
 
 namespace kestrabay::ui {
@@ -88,6 +89,9 @@ ReplayOptions DesktopReplayOptions() {
     ReplayOptions options;
     const QSettings settings(QStringLiteral("Kestrabay"), QStringLiteral("Kestrabay"));
     options.coach = settings.value(kCoachKey, false).toBool();
+    options.exportFile = [](QWidget* parent, const QString& path) {
+        ExportMatchFile(parent, path);
+    };
     return options;
 }
 

@@ -1,19 +1,23 @@
 #include "ui/session.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTimer>
 #include <QPushButton>
+#include <QTimer>
 
 #include "link/messages.h"
 #include "link/time_of_day.h"
 #include "match/roll.h"
+#include "record/refusal.h"
 #include "ui/board_controller.h"
 #include "ui/connection_window.h"
+#include "ui/export_match.h"
 #include "ui/game_over_windows.h"
 #include "ui/remembered.h"
+#include "ui/replay_window.h"
 #include "ui/session_guard.h"
 
 namespace kestrabay::ui {
@@ -97,6 +101,10 @@ Session::~Session() {
     // Its port mapper removes a mapping still in place on the way out.
     delete finding_;
     delete logPanel_;
+    delete history_;
+    for (const QPointer<QWidget>& replay : replays_) {
+        delete replay;
+    }
     delete board_;
     delete victory_;
     delete defeat_;
@@ -482,6 +490,42 @@ DefeatWindow* Session::ensureDefeatWindow() {
     return defeat_;
 }
 
+// ---- the kept matches ----
+
+void Session::showHistory() {
+    if (!history_) {
+        history_ = new HistoryWindow({options_.matchFolder});
+        history_->setAttribute(Qt::WA_QuitOnClose, false);
+        history_->setShowBox(options_.showBox);
+        connect(history_, &HistoryWindow::openReplay, this, &Session::openReplay);
+    }
+    history_->show();
+    history_->raise();
+    history_->activateWindow();
+}
+
+void Session::openReplay(const QString& path) {
+    record::OpenedReplay opened = record::OpenReplay(path);
+    QWidget* parent = history_ && history_->isVisible() ? history_.data() : nullptr;
+    if (!opened.replay) {
+        showBox(parent, ReplayRefusalBox(opened.refusal));
+        return;
+    }
+    ReplayOptions replay;
+    replay.coach = coaching_->on();
+    replay.showBox = options_.showBox;
+    replay.exportFile = [showBox = options_.showBox](QWidget* from, const QString& file) {
+        ExportMatchFile(from, file, {}, showBox);
+    };
+    auto* window = new ReplayWindow(std::move(*opened.replay), path, std::move(replay));
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+    replays_.erase(std::remove(replays_.begin(), replays_.end(), nullptr), replays_.end());
+    replays_.emplace_back(window);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 // ---- finding each other, and the player's attention ----
 
 void Session::setUpFinding() {
@@ -524,6 +568,12 @@ void Session::wireAttention() {
     connect(controller_, &BoardController::cue, attention_, &Attention::play);
     coaching_->attach(board_, controller_);
     logPanel_->attach(board_, controller_);
+    if (auto* file = board_->findChild<QMenu*>(QStringLiteral("mnuFile"));
+        file && !options_.matchFolder.isEmpty()) {
+        QAction* history = file->addAction(tr("&History..."));
+        history->setObjectName(QStringLiteral("mnuHistory"));
+        connect(history, &QAction::triggered, this, &Session::showHistory);
+    }
 }
 
 }  // namespace kestrabay::ui

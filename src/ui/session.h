@@ -27,6 +27,7 @@
 #include "ui/computer_dialog.h"
 #include "ui/connection_window.h"
 #include "ui/finding_panel.h"
+#include "ui/history_window.h"
 #include "ui/kept_match.h"
 #include "ui/game_over_windows.h"
 #include "ui/message_box.h"
@@ -83,6 +84,10 @@ public:
     void playComputer(ai::Level level, Beginner beginner);
     // The kept match against the computer goes on where it was left.
     void resumeComputer(const KeptMatch& kept);
+    // The kept matches (File, History...), and one of them on the board to look back at.
+    void showHistory();
+    void openReplay(const QString& path);
+    HistoryWindow* historyWindow() const { return history_; }
 
     ConnectionWindow* connectionWindow() const { return connection_; }
     BoardWindow* board() const { return board_; }
@@ -166,6 +171,8 @@ private:
     Attention* attention_ = nullptr;
     Coaching* coaching_ = nullptr;
     QPointer<CaptainsLogPanel> logPanel_;  // a window of its own, beside the board
+    QPointer<HistoryWindow> history_;
+    std::vector<QPointer<QWidget>> replays_;
     QPointer<FindingPanel> finding_;
     QPointer<ConnectionWindow> connection_;
     QPointer<BoardWindow> board_;

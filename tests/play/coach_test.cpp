@@ -55,7 +55,7 @@ private slots:
         host.reset();
     }
 
-    // Off at first; File, Coach (after the described items, Sound still last) turns it on, and
+    // Off at first; File, Coach (after the described items, before Sound) turns it on, and
     // the next start remembers.
     void menuItemOffAtFirstAndRemembered() {
         auto* item = host->board()->findChild<QAction*>(QStringLiteral("mnuCoach"));
@@ -66,7 +66,8 @@ private slots:
             host->board()->findChild<QMenu*>(QStringLiteral("mnuFile"))->actions();
         QVERIFY(actions.indexOf(item) > actions.indexOf(
                                            host->board()->findChild<QAction*>("mnuExit")));
-        QCOMPARE(actions.last()->objectName(), QStringLiteral("mnuSound"));
+        QVERIFY(actions.indexOf(item) <
+                actions.indexOf(host->board()->findChild<QAction*>(QStringLiteral("mnuSound"))));
 
         item->trigger();
         QVERIFY(GaugeShown(*host));

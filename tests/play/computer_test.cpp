@@ -1,6 +1,7 @@
 // Playing the computer: chosen from the connection window, whole matches and a rematch played by
 // clicks on the board with the computer's pace at 0, the chat beside it; and the headless
 // computer player against a windowed copy over loopback TCP.
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -21,6 +22,9 @@
 #include "record/replay.h"
 #include "seat/headless.h"
 #include "ui/computer_dialog.h"
+#include "ui/history_model.h"
+#include "ui/match_texts.h"
+#include "ui/replay_window.h"
 #include "ui/remembered.h"
 
 using namespace play;
@@ -340,6 +344,7 @@ private slots:
         std::mt19937 dice(3);
         QVERIFY(TurnByClicks(*copy, dice));
         QTRY_VERIFY(copy->board()->dieEnabled());
+        QVERIFY(copy->board()->findChild<QAction*>(QStringLiteral("mnuHistory")));
         const kestrabay::match::MatchState shown = copy->state();
         copy->session->stop();
         const kestrabay::record::Archive archive(matches);
@@ -350,6 +355,25 @@ private slots:
         QCOMPARE(opened.replay->GetHeader().turns, 2);
         opened.replay->Jump(opened.replay->Steps());
         QVERIFY(opened.replay->Match().State() == shown);
+
+        // File, History... lists it, and opening it puts it on the board of a replay.
+        copy->session->showHistory();
+        kestrabay::ui::HistoryWindow* history = copy->session->historyWindow();
+        QVERIFY(history && history->isVisible());
+        QCOMPARE(history->model()->rowCount(), 1);
+        history->openButton()->click();
+        kestrabay::ui::ReplayWindow* replay = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<kestrabay::ui::ReplayWindow*>(window)) {
+                replay = found;
+            }
+        }
+        QVERIFY(replay && replay->isVisible());
+        QCOMPARE(replay->steps(), opened.replay->Steps());
+        QVERIFY(replay->findChild<QPushButton*>(QStringLiteral("replayExport")));
+        replay->showStep(replay->steps());
+        QCOMPARE(replay->board()->status(),
+                 kestrabay::ui::StatusText(opened.replay->Match().CurrentStatus()));
     }
 
     // Cancel leaves everything as it was.

@@ -93,7 +93,9 @@ private slots:
         // Sound off from the File menu: still called, silently.
         auto* item = j.board()->findChild<QAction*>("mnuSound");
         QVERIFY(item && item->isChecked());
-        QCOMPARE(j.board()->findChild<QMenu*>("mnuFile")->actions().last(), item);
+        // After the described items.
+        const QList<QAction*> items = j.board()->findChild<QMenu*>("mnuFile")->actions();
+        QVERIFY(items.indexOf(item) > items.indexOf(j.board()->findChild<QAction*>("mnuExit")));
         item->trigger();
         const qsizetype heardBefore = joiner->heard->played.size();
         Chat(h, "still there?");

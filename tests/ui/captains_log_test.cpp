@@ -27,7 +27,8 @@ namespace {
 
 Event Ev(Kind kind, int player, int face = 0, int from = 0, int to = 0, int count = 0,
          int total = 0) {
-    Event event{kind};
+    Event event{};
+    event.kind = kind;
     event.player = player;
     event.face = face;
     event.from = match::SpaceId(from);
@@ -38,7 +39,8 @@ Event Ev(Kind kind, int player, int face = 0, int from = 0, int to = 0, int coun
 }
 
 Event ChatEv(Kind kind, int player, std::string text) {
-    Event event{kind};
+    Event event{};
+    event.kind = kind;
     event.player = player;
     event.text = std::move(text);
     return event;
@@ -87,6 +89,7 @@ private slots:
     void lines();
     void chatGoesOnWhereItStands();
     void yourTurnIsSaidOnce();
+    void logIsBounded();
     void replayFollowsTheMatch();
     void replayPlaysToTheEnd();
     void coachDrawsTheBetterMove();
@@ -139,7 +142,8 @@ void CaptainsLogTest::lines() {
 }
 
 void CaptainsLogTest::chatGoesOnWhereItStands() {
-    Event foul{Kind::CalledOut};
+    Event foul{};
+    foul.kind = Kind::CalledOut;
     foul.player = 2;
     foul.fault = match::PeerFault{match::PeerFault::Kind::RolledOutOfTurn, 2, 2};
     ui::CaptainsLog log;
@@ -169,13 +173,28 @@ void CaptainsLogTest::yourTurnIsSaidOnce() {
     QVERIFY(log.lines().last().startsWith("Player 1 rolled a 1"));
 }
 
+void CaptainsLogTest::logIsBounded() {
+    // A flood of chat keeps the newest lines; a roll told before the cut still finds its line.
+    ui::CaptainsLog log;
+    log.take({Ev(Kind::Rolled, 2, 1)}, Waiting());
+    for (int i = 0; i < ui::CaptainsLog::kMaxLines; ++i) {
+        log.take({ChatEv(Kind::Chat, 2, "<Player2> line " + std::to_string(i))}, Waiting());
+    }
+    QVERIFY(log.lines().size() <= ui::CaptainsLog::kMaxLines);
+    QCOMPARE(log.takeChangedFrom(), std::optional<int>(0));
+    log.take({ChatEv(Kind::ChatMore, 2, " and more")}, Waiting());
+    QCOMPARE(log.lines().last(),
+             QString("<Player2> line %1 and more").arg(ui::CaptainsLog::kMaxLines - 1));
+    log.take({Ev(Kind::ShipMoved, 2, 0, 12, 11)}, Waiting());
+    QCOMPARE(log.lines().last(), QStringLiteral("Player 2 sailed from Saseno to 11."));
+}
+
 void CaptainsLogTest::replayFollowsTheMatch() {
     record::Replay replay = RecordedMatch(7);
     record::Replay reference = replay;
-    ui::ReplayWindow window(std::move(replay), QStringLiteral("match.kbmatch"),
-                            {false, [](QWidget*, const ui::BoxContent&) {
-                                 return QMessageBox::Ok;
-                             }});
+    ui::ReplayOptions options;
+    options.showBox = [](QWidget*, const ui::BoxContent&) { return QMessageBox::Ok; };
+    ui::ReplayWindow window(std::move(replay), QStringLiteral("match.kbmatch"), options);
     QVERIFY(window.steps() > 50);
     QCOMPARE(window.step(), 0);
     std::vector<QStringList> logs;
