@@ -1,9 +1,10 @@
 // Shows the program's windows for screenshots, without a network: two copies in this process
 // meet over loopback (no LAN announcement, no port mapping, no settings), and one window is
 // left on the screen. Says where it is once it is shown, then waits to be killed.
-//   window_tour [--dark] [--coach] connection|board|victory|defeat
+//   window_tour [--dark] [--coach] [--log] connection|board|victory|defeat
 //     --dark  the Fusion style with a dark palette, as a dark desktop theme gives
 //     --coach the coach on: its gauge on the board, its button beside Rematch
+//     --log   the captain's log shown beside the board
 #include <QApplication>
 #include <QPalette>
 #include <QShortcut>
@@ -57,6 +58,7 @@ void Ready(const QWidget* window) {
 int main(int argc, char** argv) {
     bool dark = false;
     bool coach = false;
+    bool log = false;
     QString show = QStringLiteral("board");
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
@@ -64,6 +66,8 @@ int main(int argc, char** argv) {
             dark = true;
         } else if (a == QLatin1String("--coach")) {
             coach = true;
+        } else if (a == QLatin1String("--log")) {
+            log = true;
         } else if (!a.startsWith(QLatin1Char('-'))) {
             show = a;
         }
@@ -83,6 +87,7 @@ int main(int argc, char** argv) {
     auto joiner = std::make_unique<Session>(options);
     host->start();
     host->coaching()->setOn(coach);
+    host->logPanel()->setShown(log);
     if (show == QLatin1String("connection")) {
         joiner.reset();
         QTimer::singleShot(500, [&] { Ready(host->connectionWindow()); });
