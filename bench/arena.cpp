@@ -39,17 +39,20 @@ std::unique_ptr<ai::Policy> MakePlayer(const std::string& name, std::uint64_t se
     if (name == "hard-1") {
         return std::make_unique<ai::HardOnePolicy>();
     }
-    // hard:SHARE:DEPTH[:REPEAT[:SPREAD[:BUDGET]]], to try other models of the pirate, other
-    // depths, other costs of a repeated position, other readings of the races' spread and a
-    // turn deeper within so many leaves.
-    double share = 0, repeat = 0.01, spread = 0.8;
-    int depth = 0;
+    // hard:SHARE:DEPTH[:REPEAT[:SPREAD[:BUDGET[:WANDERS[:LIKELY]]]]], to try other models of
+    // the pirate, other depths, other costs of a repeated position, other readings of the races'
+    // spread, a turn deeper within so many leaves, the other side's other skulls sending the
+    // pirate anywhere (1) or nowhere (0), and other shares of the other side's likely ship move.
+    double share = 0, repeat = 0.01, spread = 0.8, likely = 0.5;
+    int depth = 0, wanders = 1;
     long budget = 0;
-    if (std::sscanf(name.c_str(), "hard:%lf:%d:%lf:%lf:%ld", &share, &depth, &repeat, &spread,
-                    &budget) >= 2) {
+    if (std::sscanf(name.c_str(), "hard:%lf:%d:%lf:%lf:%ld:%d:%lf", &share, &depth, &repeat,
+                    &spread, &budget, &wanders, &likely) >= 2) {
         static std::vector<std::unique_ptr<ai::RaceTable>> tables;
-        tables.push_back(std::make_unique<ai::RaceTable>(ai::RaceModel{share, spread}));
-        return std::make_unique<ai::HardPolicy>(depth, tables.back().get(), repeat, budget);
+        tables.push_back(
+            std::make_unique<ai::RaceTable>(ai::RaceModel{share, spread, wanders != 0}));
+        return std::make_unique<ai::HardPolicy>(depth, tables.back().get(), repeat, budget,
+                                                likely);
     }
     if (const auto level = ai::LevelNamed(name)) {
         return ai::MakePolicy(*level, seed);

@@ -16,15 +16,17 @@ namespace {
 struct BudgetSpent {};
 }  // namespace
 
-HardPolicy::HardPolicy(int depth, const RaceTable* table, double repeatPenalty, long deeperBudget)
+HardPolicy::HardPolicy(int depth, const RaceTable* table, double repeatPenalty, long deeperBudget,
+                       double likelyShare)
     : depth_(depth), table_(table != nullptr ? table : &RaceTable::Shared()),
-      repeatPenalty_(repeatPenalty), deeperBudget_(deeperBudget) {}
+      repeatPenalty_(repeatPenalty), deeperBudget_(deeperBudget), likelyShare_(likelyShare) {}
 
 double HardPolicy::Chance(const Position& position, int mover, int me, int turnsLeft) const {
     const RaceTable& table = *table_;
-    return SearchChance(position, mover, me, turnsLeft, [&table](const Position& leaf, int side) {
-        return WinChance(leaf, side, table);
-    });
+    return SearchChance(
+        position, mover, me, turnsLeft,
+        [&table](const Position& leaf, int side) { return WinChance(leaf, side, table); },
+        likelyShare_);
 }
 
 double HardPolicy::OutcomeChance(const Outcome& outcome, int mover) const {
@@ -78,7 +80,8 @@ int HardPolicy::Pick(const Position& position, int mover, const OutcomeList& out
             continue;
         }
         const double chance = SearchChanceWithin(outcomes[i].after, match::Opponent(mover), mover,
-                                                 depth - 1, std::max(0.0, bar), 1.0, leaf);
+                                                 depth - 1, std::max(0.0, bar), 1.0, leaf,
+                                                 likelyShare_);
         if (chance - penalty > bestValue) {
             bestValue = chance - penalty;
             best = i;

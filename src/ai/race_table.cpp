@@ -124,7 +124,8 @@ void RaceTable::Build() {
     // Means and second moments: at the start of an own turn (v) and before the other side's
     // roll (w). Terminal states (all stored) stay 0; the win's slot at the end too.
     std::vector<double> v(size + 1, 0), w(size + 1, 0), v2(size + 1, 0), w2(size + 1, 0);
-    const double hostile = l.face[kSkull] * model_.hostileShare;
+    const double skull = l.face[kSkull];
+    const double hostile = skull * model_.hostileShare;
 
     // One layer's states with their successors: for each face (the skull: where the side may
     // put the pirate), then where the other side's skull may put it.
@@ -204,8 +205,25 @@ void RaceTable::Build() {
                         worst = layer.next[k];
                     }
                 }
-                const double keep = worst == i ? 1 : 1 - hostile;
-                const double moved = worst == i ? 0 : hostile * (second ? v2[worst] : v[worst]);
+                const std::vector<double>& values = second ? v2 : v;
+                double keep = 1 - skull, moved = 0;
+                auto lead = [&](std::uint32_t state, double p) {
+                    if (state == i) {
+                        keep += p;
+                    } else {
+                        moved += p * values[state];
+                    }
+                };
+                lead(worst, hostile);
+                // The rest of its skulls: the pirate stays, or goes anywhere within reach alike.
+                if (model_.wanders) {
+                    const double each = (skull - hostile) / (offsets[5] - offsets[4]);
+                    for (std::uint32_t k = offsets[4]; k < offsets[5]; ++k) {
+                        lead(layer.next[k], each);
+                    }
+                } else {
+                    keep += skull - hostile;
+                }
                 // A face whose best move stays in this very state (a ship shut in, a ship that
                 // waits) is solved for at once rather than left to the sweeps.
                 double rest = 1, self = 0;

@@ -4,7 +4,7 @@
 // real die and the real moves: the side takes its best move for each face and, after a skull,
 // puts the pirate where it helps it most; between two of its turns the other side rolls, and a
 // skull there moves the pirate against it (a raid, a blockade, a shut entrance) with a share of
-// `hostileShare`, leaving it where it is otherwise.
+// `hostileShare`, and otherwise anywhere within its reach alike (see RaceModel::wanders).
 #pragma once
 
 #include <cstddef>
@@ -28,6 +28,9 @@ struct Race {
 struct RaceModel {
     double hostileShare = 0.5;  // of the other side's skulls, the share turned against this side
     double spreadScale = 0.8;   // the two races' spread as the win chance reads it (see below)
+    // Where the rest of the other side's skulls put the pirate: anywhere in its reach alike
+    // (the other side sails its own race and frees a shut-in ship as often as not), or nowhere.
+    bool wanders = true;
 };
 
 class RaceTable {
