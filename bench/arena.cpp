@@ -43,7 +43,7 @@ std::unique_ptr<ai::Policy> MakePlayer(const std::string& name, std::uint64_t se
     // the pirate, other depths, other costs of a repeated position, other readings of the races'
     // spread, a turn deeper within so many leaves, the other side's other skulls sending the
     // pirate anywhere (1) or nowhere (0), and other shares of the other side's likely ship move.
-    double share = 0, repeat = 0.01, spread = 0.8, likely = 0.5;
+    double share = 0, repeat = 0.01, spread = 0.9, likely = 0.5;
     int depth = 0, wanders = 1;
     long budget = 0;
     if (std::sscanf(name.c_str(), "hard:%lf:%d:%lf:%lf:%ld:%d:%lf", &share, &depth, &repeat,

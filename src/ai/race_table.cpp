@@ -284,11 +284,14 @@ void RaceTable::Build() {
 
 double MoverWinChance(Race mover, Race other, double spreadScale) {
     // The mover finishes first when its turns are no more than the other's; the half turn is
-    // the step from a count of turns to the normal curve.
+    // the step from a count of turns to a smooth curve. The difference of the two races is read
+    // as a logistic curve of their spread: steeper in the middle and with heavier tails than
+    // the normal curve, as the outcomes of the matches bear out.
     const double spread =
         spreadScale * std::sqrt(std::max(0.05, double(mover.variance) + other.variance));
     const double lead = double(other.mean) - mover.mean + 0.5;
-    return 0.5 * std::erfc(-lead / (spread * std::sqrt(2.0)));
+    constexpr double kLogisticPerSpread = 0.5513288954217921;  // sqrt(3) / pi
+    return 1 / (1 + std::exp(-lead / (spread * kLogisticPerSpread)));
 }
 
 double WinChance(const match::Position& position, int player, const RaceTable& table) {

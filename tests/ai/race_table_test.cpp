@@ -18,7 +18,7 @@ namespace {
 // A table whose other side never turns the pirate against it: the pirate moves only by this
 // side's own skull, which makes small cases solvable by hand.
 const ai::RaceTable& PeacefulTable() {
-    static const ai::RaceTable table(ai::RaceModel{0.0, 0.8, false});
+    static const ai::RaceTable table(ai::RaceModel{0.0, 0.9, false});
     return table;
 }
 
