@@ -102,8 +102,7 @@ RaceTable::RaceTable(RaceModel model) : model_(model) {
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
     Build();
-    buildSeconds_ =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    buildSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     buildCpuSeconds_ = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
 }
 
@@ -276,7 +275,8 @@ void RaceTable::Build() {
     own_.resize(size);
     after_.resize(size);
     for (std::size_t i = 0; i < size; ++i) {
-        own_[i] = {static_cast<float>(v[i]), static_cast<float>(std::max(0.0, v2[i] - v[i] * v[i]))};
+        own_[i] = {static_cast<float>(v[i]),
+                   static_cast<float>(std::max(0.0, v2[i] - v[i] * v[i]))};
         after_[i] = {static_cast<float>(w[i]),
                      static_cast<float>(std::max(0.0, w2[i] - w[i] * w[i]))};
     }

@@ -107,11 +107,10 @@ double SearchChanceWithin(const match::Position& position, int mover, int me, in
         } else if (mover == me) {
             value = 0;
             for (const match::Outcome& outcome : outcomes) {
-                const double v = outcome.win ? 1.0
-                                             : SearchChanceWithin(outcome.after, 3 - mover, me,
-                                                                  turnsLeft - 1,
-                                                                  std::max(low, value), high,
-                                                                  leaf, likelyShare);
+                const double v =
+                    outcome.win ? 1.0
+                                : SearchChanceWithin(outcome.after, 3 - mover, me, turnsLeft - 1,
+                                                     std::max(low, value), high, leaf, likelyShare);
                 value = std::max(value, v);
                 if (value >= high) {
                     break;
@@ -120,11 +119,10 @@ double SearchChanceWithin(const match::Position& position, int mover, int me, in
         } else if (share <= 0 || outcomes.size() == 1) {
             value = 1;
             for (const match::Outcome& outcome : outcomes) {
-                const double v = outcome.win ? 0.0
-                                             : SearchChanceWithin(outcome.after, 3 - mover, me,
-                                                                  turnsLeft - 1, low,
-                                                                  std::min(high, value), leaf,
-                                                                  likelyShare);
+                const double v =
+                    outcome.win ? 0.0
+                                : SearchChanceWithin(outcome.after, 3 - mover, me, turnsLeft - 1,
+                                                     low, std::min(high, value), leaf, likelyShare);
                 value = std::min(value, v);
                 if (value <= low) {
                     break;
@@ -136,14 +134,12 @@ double SearchChanceWithin(const match::Position& position, int mover, int me, in
             const match::Outcome& expected = outcomes[LikelyChoice(outcomes, mover)];
             const double likelyValue =
                 expected.win ? 0.0
-                             : SearchChanceWithin(expected.after, 3 - mover, me, turnsLeft - 1,
-                                                  0.0, 1.0, leaf, likelyShare);
+                             : SearchChanceWithin(expected.after, 3 - mover, me, turnsLeft - 1, 0.0,
+                                                  1.0, leaf, likelyShare);
             const double likelyPart = share * likelyValue;
             const double weight = 1 - share;
-            const double worstLow =
-                weight > 0 ? std::max(0.0, (low - likelyPart) / weight) : 1.0;
-            const double worstHigh =
-                weight > 0 ? std::min(1.0, (high - likelyPart) / weight) : 1.0;
+            const double worstLow = weight > 0 ? std::max(0.0, (low - likelyPart) / weight) : 1.0;
+            const double worstHigh = weight > 0 ? std::min(1.0, (high - likelyPart) / weight) : 1.0;
             // The worst is at most the likely; when even a certain loss there cannot bring the
             // value below the window, it need not be sought.
             double worst = worstHigh <= 0 ? 0.0 : likelyValue;
@@ -154,11 +150,11 @@ double SearchChanceWithin(const match::Position& position, int mover, int me, in
                 if (&outcome == &expected) {
                     continue;
                 }
-                const double v = outcome.win ? 0.0
-                                             : SearchChanceWithin(outcome.after, 3 - mover, me,
-                                                                  turnsLeft - 1, worstLow,
-                                                                  std::min(worstHigh, worst),
-                                                                  leaf, likelyShare);
+                const double v =
+                    outcome.win
+                        ? 0.0
+                        : SearchChanceWithin(outcome.after, 3 - mover, me, turnsLeft - 1, worstLow,
+                                             std::min(worstHigh, worst), leaf, likelyShare);
                 worst = std::min(worst, v);
             }
             value = weight * worst + likelyPart;
