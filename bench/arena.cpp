@@ -39,17 +39,19 @@ std::unique_ptr<ai::Policy> MakePlayer(const std::string& name, std::uint64_t se
     if (name == "hard-1") {
         return std::make_unique<ai::HardOnePolicy>();
     }
-    // hard:SHARE:DEPTH[:REPEAT[:SPREAD[:BUDGET]]], to try other models of the pirate, other
-    // depths, other costs of a repeated position, other readings of the races' spread and a
-    // turn deeper within so many leaves.
-    double share = 0, repeat = 0.01, spread = 0.8;
-    int depth = 0;
+    // hard:SHARE:DEPTH[:REPEAT[:SPREAD[:BUDGET[:WANDERS[:LIKELY]]]]], to try other models of
+    // the pirate, other depths, other costs of a repeated position, other readings of the races'
+    // spread, a turn deeper within so many leaves, the other side's other skulls sending the
+    // pirate anywhere (1) or nowhere (0), and other shares of the other side's likely ship move.
+    double share = 0, repeat = 0.01, spread = 0.9, likely = 0.5;
+    int depth = 0, wanders = 1;
     long budget = 0;
-    if (std::sscanf(name.c_str(), "hard:%lf:%d:%lf:%lf:%ld", &share, &depth, &repeat, &spread,
-                    &budget) >= 2) {
+    if (std::sscanf(name.c_str(), "hard:%lf:%d:%lf:%lf:%ld:%d:%lf", &share, &depth, &repeat,
+                    &spread, &budget, &wanders, &likely) >= 2) {
         static std::vector<std::unique_ptr<ai::RaceTable>> tables;
-        tables.push_back(std::make_unique<ai::RaceTable>(ai::RaceModel{share, spread}));
-        return std::make_unique<ai::HardPolicy>(depth, tables.back().get(), repeat, budget);
+        tables.push_back(
+            std::make_unique<ai::RaceTable>(ai::RaceModel{share, spread, wanders != 0}));
+        return std::make_unique<ai::HardPolicy>(depth, tables.back().get(), repeat, budget, likely);
     }
     if (const auto level = ai::LevelNamed(name)) {
         return ai::MakePolicy(*level, seed);
@@ -114,7 +116,8 @@ struct Calibration {
     void Settle(int winner) {
         for (const auto& [chance, side] : pending) {
             if (winner != 0) {
-                Bucket& bucket = buckets[std::min<std::size_t>(9, static_cast<std::size_t>(chance * 10))];
+                Bucket& bucket =
+                    buckets[std::min<std::size_t>(9, static_cast<std::size_t>(chance * 10))];
                 ++bucket.count;
                 bucket.said += chance;
                 bucket.wins += side == winner ? 1 : 0;
@@ -130,8 +133,8 @@ struct Calibration {
             if (b.count == 0) {
                 continue;
             }
-            std::printf("  %3zu-%3zu %%  %9ld   %7.1f %%   %5.1f %%\n", i * 10, i * 10 + 10, b.count,
-                        100 * b.said / static_cast<double>(b.count),
+            std::printf("  %3zu-%3zu %%  %9ld   %7.1f %%   %5.1f %%\n", i * 10, i * 10 + 10,
+                        b.count, 100 * b.said / static_cast<double>(b.count),
                         100 * static_cast<double>(b.wins) / static_cast<double>(b.count));
         }
     }
@@ -197,9 +200,8 @@ void PrintTimes(const char* label, Side& side) {
         order[i] = i;
     }
     const std::size_t slowest = std::min<std::size_t>(100, order.size());
-    std::partial_sort(
-        order.begin(), order.begin() + static_cast<long>(slowest), order.end(),
-        [&](std::size_t x, std::size_t y) { return side.cpuMs[x] > side.cpuMs[y]; });
+    std::partial_sort(order.begin(), order.begin() + static_cast<long>(slowest), order.end(),
+                      [&](std::size_t x, std::size_t y) { return side.cpuMs[x] > side.cpuMs[y]; });
     double replayedMax = 0;
     for (std::size_t k = 0; k < slowest; ++k) {
         const auto& decision = side.decisions[order[k]];
@@ -215,10 +217,11 @@ void PrintTimes(const char* label, Side& side) {
     }
     const Spread wall = SpreadOf(side.decisionMs);
     const Spread cpu = SpreadOf(side.cpuMs);
-    std::printf("%s %-6s decision over %zu choices, ms: wall median %.4f, 99.9 %% %.3f, max %.3f; "
-                "cpu median %.4f, 99.9 %% %.3f, max %.3f\n",
-                label, std::string(side.policy->Name()).c_str(), side.decisionMs.size(),
-                wall.median, wall.p999, wall.max, cpu.median, cpu.p999, cpu.max);
+    std::printf(
+        "%s %-6s decision over %zu choices, ms: wall median %.4f, 99.9 %% %.3f, max %.3f; "
+        "cpu median %.4f, 99.9 %% %.3f, max %.3f\n",
+        label, std::string(side.policy->Name()).c_str(), side.decisionMs.size(), wall.median,
+        wall.p999, wall.max, cpu.median, cpu.p999, cpu.max);
     std::printf("  the slowest %zu by cpu decided again (least cpu of 5 runs each): max %.4f ms\n",
                 slowest, replayedMax);
 }
@@ -267,10 +270,10 @@ void PrintTally(const char* title, const Tally& t, const Side& a, const Side& b)
         const double mean = t.pairScore / pairs;
         const double var = std::max(0.0, t.pairScoreSquares / pairs - mean * mean);
         const double half = 1.96 * std::sqrt(var / pairs);
-        std::printf("  pairs: A won both %ld, split %ld, B won both %ld; A's score %.1f %% "
-                    "(95 %% CI %.1f .. %.1f over pairs)\n",
-                    t.pairsA, t.pairsSplit, t.pairsB, 100 * mean, 100 * (mean - half),
-                    100 * (mean + half));
+        std::printf(
+            "  pairs: A won both %ld, split %ld, B won both %ld; A's score %.1f %% "
+            "(95 %% CI %.1f .. %.1f over pairs)\n",
+            t.pairsA, t.pairsSplit, t.pairsB, 100 * mean, 100 * (mean - half), 100 * (mean + half));
     }
 }
 

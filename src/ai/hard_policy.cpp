@@ -16,15 +16,20 @@ namespace {
 struct BudgetSpent {};
 }  // namespace
 
-HardPolicy::HardPolicy(int depth, const RaceTable* table, double repeatPenalty, long deeperBudget)
-    : depth_(depth), table_(table != nullptr ? table : &RaceTable::Shared()),
-      repeatPenalty_(repeatPenalty), deeperBudget_(deeperBudget) {}
+HardPolicy::HardPolicy(int depth, const RaceTable* table, double repeatPenalty, long deeperBudget,
+                       double likelyShare)
+    : depth_(depth),
+      table_(table != nullptr ? table : &RaceTable::Shared()),
+      repeatPenalty_(repeatPenalty),
+      deeperBudget_(deeperBudget),
+      likelyShare_(likelyShare) {}
 
 double HardPolicy::Chance(const Position& position, int mover, int me, int turnsLeft) const {
     const RaceTable& table = *table_;
-    return SearchChance(position, mover, me, turnsLeft, [&table](const Position& leaf, int side) {
-        return WinChance(leaf, side, table);
-    });
+    return SearchChance(
+        position, mover, me, turnsLeft,
+        [&table](const Position& leaf, int side) { return WinChance(leaf, side, table); },
+        likelyShare_);
 }
 
 double HardPolicy::OutcomeChance(const Outcome& outcome, int mover) const {
@@ -64,9 +69,9 @@ int HardPolicy::Pick(const Position& position, int mover, const OutcomeList& out
         order[static_cast<std::size_t>(i)] = i;
         first[static_cast<std::size_t>(i)] = WinChance(outcomes[i].after, mover, table);
     }
-    std::stable_sort(order.begin(), order.begin() + outcomes.size(),
-                     [&](int x, int y) { return first[static_cast<std::size_t>(x)] >
-                                                first[static_cast<std::size_t>(y)]; });
+    std::stable_sort(order.begin(), order.begin() + outcomes.size(), [&](int x, int y) {
+        return first[static_cast<std::size_t>(x)] > first[static_cast<std::size_t>(y)];
+    });
     int best = order[0];
     double bestValue = -std::numeric_limits<double>::max();
     for (int k = 0; k < outcomes.size(); ++k) {
@@ -77,8 +82,9 @@ int HardPolicy::Pick(const Position& position, int mover, const OutcomeList& out
         if (bar >= 1.0) {
             continue;
         }
-        const double chance = SearchChanceWithin(outcomes[i].after, match::Opponent(mover), mover,
-                                                 depth - 1, std::max(0.0, bar), 1.0, leaf);
+        const double chance =
+            SearchChanceWithin(outcomes[i].after, match::Opponent(mover), mover, depth - 1,
+                               std::max(0.0, bar), 1.0, leaf, likelyShare_);
         if (chance - penalty > bestValue) {
             bestValue = chance - penalty;
             best = i;

@@ -89,13 +89,17 @@ private:
 
 // Hard: expectimax over the die's faces, this turn and `depth - 1` more, each side choosing its
 // best; leaves are judged by the chance to win from the two sides' races in the race table,
-// which knows the pirate: raids, blockades and shut entrances are in its figures. With a
-// `deeperBudget`, it then looks one turn further, unless that takes more than so many leaves
-// (a count, not a clock, so that a choice is the same on any machine).
+// which knows the pirate: raids, blockades and shut entrances are in its figures. The other
+// side is reckoned to do its worst to us with the pirate; with its ship, it takes the worst for
+// us or, with a share of `likelyShare`, the move that looks best on this turn alone (its own
+// race, as most captains sail it). With a `deeperBudget`, it then looks one turn further, unless
+// that takes more than so many leaves (a count, not a clock, so that a choice is the same on any
+// machine).
 class HardPolicy final : public Policy {
 public:
     explicit HardPolicy(int depth = 3, const RaceTable* table = nullptr,
-                        double repeatPenalty = 0.01, long deeperBudget = 0);
+                        double repeatPenalty = 0.01, long deeperBudget = 0,
+                        double likelyShare = 0.5);
     std::string_view Name() const override { return "hard"; }
     int Choose(const match::Position& position, int mover, int face,
                const match::OutcomeList& outcomes) override;
@@ -114,6 +118,7 @@ private:
     const RaceTable* table_;
     double repeatPenalty_;
     long deeperBudget_;
+    double likelyShare_;
     RepeatGuard guard_;
 };
 

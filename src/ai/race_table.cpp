@@ -102,8 +102,7 @@ RaceTable::RaceTable(RaceModel model) : model_(model) {
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
     Build();
-    buildSeconds_ =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    buildSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     buildCpuSeconds_ = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
 }
 
@@ -124,7 +123,8 @@ void RaceTable::Build() {
     // Means and second moments: at the start of an own turn (v) and before the other side's
     // roll (w). Terminal states (all stored) stay 0; the win's slot at the end too.
     std::vector<double> v(size + 1, 0), w(size + 1, 0), v2(size + 1, 0), w2(size + 1, 0);
-    const double hostile = l.face[kSkull] * model_.hostileShare;
+    const double skull = l.face[kSkull];
+    const double hostile = skull * model_.hostileShare;
 
     // One layer's states with their successors: for each face (the skull: where the side may
     // put the pirate), then where the other side's skull may put it.
@@ -204,8 +204,25 @@ void RaceTable::Build() {
                         worst = layer.next[k];
                     }
                 }
-                const double keep = worst == i ? 1 : 1 - hostile;
-                const double moved = worst == i ? 0 : hostile * (second ? v2[worst] : v[worst]);
+                const std::vector<double>& values = second ? v2 : v;
+                double keep = 1 - skull, moved = 0;
+                auto lead = [&](std::uint32_t state, double p) {
+                    if (state == i) {
+                        keep += p;
+                    } else {
+                        moved += p * values[state];
+                    }
+                };
+                lead(worst, hostile);
+                // The rest of its skulls: the pirate stays, or goes anywhere within reach alike.
+                if (model_.wanders) {
+                    const double each = (skull - hostile) / (offsets[5] - offsets[4]);
+                    for (std::uint32_t k = offsets[4]; k < offsets[5]; ++k) {
+                        lead(layer.next[k], each);
+                    }
+                } else {
+                    keep += skull - hostile;
+                }
                 // A face whose best move stays in this very state (a ship shut in, a ship that
                 // waits) is solved for at once rather than left to the sweeps.
                 double rest = 1, self = 0;
@@ -258,7 +275,8 @@ void RaceTable::Build() {
     own_.resize(size);
     after_.resize(size);
     for (std::size_t i = 0; i < size; ++i) {
-        own_[i] = {static_cast<float>(v[i]), static_cast<float>(std::max(0.0, v2[i] - v[i] * v[i]))};
+        own_[i] = {static_cast<float>(v[i]),
+                   static_cast<float>(std::max(0.0, v2[i] - v[i] * v[i]))};
         after_[i] = {static_cast<float>(w[i]),
                      static_cast<float>(std::max(0.0, w2[i] - w[i] * w[i]))};
     }
@@ -266,11 +284,14 @@ void RaceTable::Build() {
 
 double MoverWinChance(Race mover, Race other, double spreadScale) {
     // The mover finishes first when its turns are no more than the other's; the half turn is
-    // the step from a count of turns to the normal curve.
+    // the step from a count of turns to a smooth curve. The difference of the two races is read
+    // as a logistic curve of their spread: steeper in the middle and with heavier tails than
+    // the normal curve, as the outcomes of the matches bear out.
     const double spread =
         spreadScale * std::sqrt(std::max(0.05, double(mover.variance) + other.variance));
     const double lead = double(other.mean) - mover.mean + 0.5;
-    return 0.5 * std::erfc(-lead / (spread * std::sqrt(2.0)));
+    constexpr double kLogisticPerSpread = 0.5513288954217921;  // sqrt(3) / pi
+    return 1 / (1 + std::exp(-lead / (spread * kLogisticPerSpread)));
 }
 
 double WinChance(const match::Position& position, int player, const RaceTable& table) {

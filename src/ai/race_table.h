@@ -4,7 +4,7 @@
 // real die and the real moves: the side takes its best move for each face and, after a skull,
 // puts the pirate where it helps it most; between two of its turns the other side rolls, and a
 // skull there moves the pirate against it (a raid, a blockade, a shut entrance) with a share of
-// `hostileShare`, leaving it where it is otherwise.
+// `hostileShare`, and otherwise anywhere within its reach alike (see RaceModel::wanders).
 #pragma once
 
 #include <cstddef>
@@ -27,7 +27,10 @@ struct Race {
 
 struct RaceModel {
     double hostileShare = 0.5;  // of the other side's skulls, the share turned against this side
-    double spreadScale = 0.8;   // the two races' spread as the win chance reads it (see below)
+    double spreadScale = 0.9;   // the two races' spread as the win chance reads it (see below)
+    // Where the rest of the other side's skulls put the pirate: anywhere in its reach alike
+    // (the other side sails its own race and frees a shut-in ship as often as not), or nowhere.
+    bool wanders = true;
 };
 
 class RaceTable {
@@ -65,7 +68,8 @@ private:
 };
 
 // The chance that the side that rolls next wins, from the two races: it wins when its turns are
-// no more than the other side's. Races drawn as normal distributions around their means.
+// no more than the other side's. The difference of the races is read as a logistic curve around
+// the difference of their means, with their spread.
 double MoverWinChance(Race mover, Race other, double spreadScale = 1.0);
 
 // The chance that `player` wins `position` (whose currentPlayer rolls next), by the table.
