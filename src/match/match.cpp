@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "match/moves.h"
 #include "match/outcomes.h"
 #include "match/raids.h"
 #include "match/roll.h"
@@ -31,6 +32,11 @@ std::span<const SpaceId> Match::Offered() const {
 bool Match::IsOffered(SpaceId space) const {
     const std::span<const SpaceId> offered = Offered();
     return std::find(offered.begin(), offered.end(), space) != offered.end();
+}
+
+bool Match::IsBarred(SpaceId space) const {
+    return IsOffered(space) && !state_.movingPirate &&
+           ShipRefusal(space, state_.pirateSpace).has_value();
 }
 
 void Match::SetStatus(Effects& effects, Status::Kind kind) {

@@ -113,6 +113,9 @@ public:
     // The spaces offered to the roller's click: empty unless a finished roll waits for a move.
     std::span<const SpaceId> Offered() const;
     bool IsOffered(SpaceId space) const;
+    // An offered space that a click would be refused: the pirate holds it, or the way into its
+    // island. A pirate move is never barred.
+    bool IsBarred(SpaceId space) const;
     bool DieEnabled() const { return hasDie_ && !rolling_ && !over_; }
     bool Rolling() const { return rolling_; }
     bool Offering() const { return offering_; }

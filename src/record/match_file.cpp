@@ -111,6 +111,17 @@ public:
         tooLong = line.size() > kMaxLineBytes;
         return line;
     }
+    // The next line where the file must go on: the bytes ending first mean a file cut short,
+    // a line over the limit one too large.
+    ReadError NextOrFail(std::string_view& line) {
+        bool tooLong = false;
+        const std::optional<std::string_view> next = Next(tooLong);
+        if (!next) {
+            return ReadError::Truncated;
+        }
+        line = *next;
+        return tooLong ? ReadError::TooLarge : ReadError::None;
+    }
     int Number() const { return number_; }
     bool AtEnd() const { return rest_.empty(); }
 
@@ -160,22 +171,19 @@ ReadOutcome ReadHead(Lines& lines, std::size_t& entries) {
     };
     unsigned seen = 0;
     for (;;) {
-        const std::optional<std::string_view> line = lines.Next(tooLong);
-        if (!line) {
-            return Fail(ReadError::Truncated, lines.Number());
+        std::string_view line;
+        if (const ReadError error = lines.NextOrFail(line); error != ReadError::None) {
+            return Fail(error, lines.Number());
         }
-        if (tooLong) {
-            return Fail(ReadError::TooLarge, lines.Number());
-        }
-        if (line->empty()) {
+        if (line.empty()) {
             break;
         }
-        const std::size_t blank = line->find(' ');
+        const std::size_t blank = line.find(' ');
         if (blank == std::string_view::npos) {
             return Fail(ReadError::BadHeader, lines.Number());
         }
-        const std::string_view key = line->substr(0, blank);
-        const std::string_view value = line->substr(blank + 1);
+        const std::string_view key = line.substr(0, blank);
+        const std::string_view value = line.substr(blank + 1);
         bool ok = value.size() <= kMaxFieldBytes;
         unsigned bit = 0;
         if (key == "date") {
@@ -392,16 +400,12 @@ ReadOutcome ReadMatch(std::string_view bytes) {
     std::vector<Entry>& entries = out.record->entries;
     out.firstEntryLine = lines.Number() + 1;
     std::int64_t last = 0;
-    bool tooLong = false;
     for (;;) {
-        const std::optional<std::string_view> line = lines.Next(tooLong);
-        if (!line) {
-            return Fail(ReadError::Truncated, lines.Number());
+        std::string_view line;
+        if (const ReadError error = lines.NextOrFail(line); error != ReadError::None) {
+            return Fail(error, lines.Number());
         }
-        if (tooLong) {
-            return Fail(ReadError::TooLarge, lines.Number());
-        }
-        if (*line == kEnd) {
+        if (line == kEnd) {
             break;
         }
         if (entries.size() >= count) {
@@ -409,19 +413,19 @@ ReadOutcome ReadMatch(std::string_view bytes) {
                         lines.Number());
         }
         // "MS KIND TEXT"
-        const std::size_t first = line->find(' ');
+        const std::size_t first = line.find(' ');
         const std::size_t second =
-            first == std::string_view::npos ? first : line->find(' ', first + 1);
+            first == std::string_view::npos ? first : line.find(' ', first + 1);
         if (second == std::string_view::npos) {
             return Fail(ReadError::BadEntry, lines.Number());
         }
         const std::optional<std::int64_t> ms =
-            ParseNumber<std::int64_t>(line->substr(0, first), last, kMaxMs);
-        const std::string_view kindName = line->substr(first + 1, second - first - 1);
+            ParseNumber<std::int64_t>(line.substr(0, first), last, kMaxMs);
+        const std::string_view kindName = line.substr(first + 1, second - first - 1);
         const auto named =
             std::find_if(std::begin(kEntryNames), std::end(kEntryNames),
                          [kindName](const auto& entry) { return entry.name == kindName; });
-        std::optional<std::string> text = Unescape(line->substr(second + 1));
+        std::optional<std::string> text = Unescape(line.substr(second + 1));
         if (!ms || named == std::end(kEntryNames) || !text) {
             return Fail(ReadError::BadEntry, lines.Number());
         }

@@ -11,7 +11,6 @@
 #include <QTextDocument>
 #include <QTimer>
 
-#include "match/moves.h"
 #include "ui/accessibility.h"
 #include "ui/board_layout.h"
 #include "ui/connection_window.h"
@@ -395,8 +394,7 @@ void BoardWindow::DrawOfferMarks(const match::Match& match, bool blinkYellow) {
             continue;
         }
         TurnMarks::Offer o;
-        o.barred = !match.State().movingPirate &&
-                   match::ShipRefusal(static_cast<match::SpaceId>(s), match.State().pirateSpace);
+        o.barred = match.IsBarred(static_cast<match::SpaceId>(s));
         if (ovals_[s]) {
             o.oval = ovals_[s]->geometry();
         } else {

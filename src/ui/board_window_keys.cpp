@@ -18,7 +18,6 @@
 
 #include "ui/board_window.h"
 
-#include "match/moves.h"
 #include "ui/elements.h"
 #include "ui/turn_marks.h"
 
@@ -222,7 +221,7 @@ void BoardWindow::Describe(const match::Match& match) {
         const auto space = static_cast<match::SpaceId>(s);
         if (!match.IsOffered(space)) {
             parts << tr("Not offered now.");
-        } else if (!state.movingPirate && match::ShipRefusal(space, state.pirateSpace)) {
+        } else if (match.IsBarred(space)) {
             parts << tr("Offered, but the pirate bars the way: a move here is refused.");
         } else {
             parts << tr("Offered: press Space or Enter to move here.");

@@ -109,11 +109,17 @@ void CaptainsLogPanel::attach(BoardWindow* board, BoardController* controller) {
     }
     connect(controller, &BoardController::shown, this, &CaptainsLogPanel::note);
     // The panel comes with the board; the docking sends it away with it.
+    if (watchedBoard_) {
+        watchedBoard_->removeEventFilter(this);
+    }
+    watchedBoard_ = board;
     board->installEventFilter(this);
 }
 
 bool CaptainsLogPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == board_ && event->type() == QEvent::Show && shown_) {
+    // The board is compared as a plain object: filters also see the events of its destruction,
+    // when it is no longer a board.
+    if (event->type() == QEvent::Show && shown_ && watched == watchedBoard_) {
         // Once the board stands where it will be shown.
         QTimer::singleShot(0, this, [this] {
             if (shown_ && board_ && board_->isVisible()) {

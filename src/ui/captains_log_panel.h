@@ -57,6 +57,7 @@ private:
     Docking* docking_ = nullptr;
     QPointer<BoardWindow> board_;
     QPointer<BoardController> controller_;
+    QPointer<QObject> watchedBoard_;  // the board whose showing brings the panel
 };
 
 }  // namespace kestrabay::ui

@@ -43,6 +43,7 @@ void Docking::beside(QWidget* window) {
         window_->removeEventFilter(this);
     }
     window_ = window;
+    watchedWindow_ = window;
     window->installEventFilter(this);
     follow();
 }
@@ -67,7 +68,8 @@ void Docking::follow() {
 }
 
 bool Docking::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_) {
+    // A plain object comparison: filters also see the events of the window's destruction.
+    if (watched == watchedWindow_) {
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
             follow();
         } else if (event->type() == QEvent::Hide) {

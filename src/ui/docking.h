@@ -40,6 +40,7 @@ protected:
 private:
     QWidget* panel_;
     QPointer<QWidget> window_;
+    QPointer<QObject> watchedWindow_;  // the same, as a plain object
 };
 
 }  // namespace kestrabay::ui
