@@ -40,6 +40,14 @@ private slots:
     }
 
     void connectionGivesPlayerNumbers() {
+        // A turn start long enough to look at both boards before it, however slow the machine.
+        cleanup();
+        const auto slowStart = [](kestrabay::ui::SessionOptions& o) {
+            o.timings.turnStartMs = 1500;
+        };
+        host = std::make_unique<Copy>(0, false, slowStart);
+        joiner = std::make_unique<Copy>(0, false, slowStart);
+        QVERIFY(Connect(*host, *joiner));
         QCOMPARE(host->local(), 1);
         QCOMPARE(joiner->local(), 2);
         QVERIFY(!host->session->connectionWindow()->isVisible());

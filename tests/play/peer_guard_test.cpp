@@ -158,7 +158,8 @@ private slots:
         raw->write("<DICE>*2");
         raw->flush();
         QTRY_COMPARE(host->board()->status(), QString("Opponent rolled a 2"));
-        QCOMPARE(host->board()->transcript()->toPlainText(), shown + "\n");
+        // The line goes in once the event loop turns, which may come after the roll is shown.
+        QTRY_COMPARE(host->board()->transcript()->toPlainText(), shown + "\n");
     }
 
     // The transcript keeps the newest lines within its character bound.
