@@ -496,6 +496,14 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
             <source>Offered, but the pirate bars the way: a move here is refused.</source>
             <translation>Angeboten, aber der Pirat versperrt den Weg: ein Zug hierher wird abgelehnt.</translation>
         </message>
+        <message>
+            <source>&amp;Give up</source>
+            <translation>&amp;Aufgeben</translation>
+        </message>
+        <message>
+            <source>Stop waiting: the match ends</source>
+            <translation>Nicht länger warten: das Spiel endet</translation>
+        </message>
 </context>
     <context>
         <name>kestrabay::ui::CoachGauge</name>
@@ -875,6 +883,10 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
         <message>
             <source>&amp;History...</source>
             <translation>&amp;Chronik...</translation>
+        </message>
+        <message>
+            <source>Connection lost. Waiting for player %1 to come back: %2:%3</source>
+            <translation>Verbindung verloren. Warte auf die Rückkehr von Spieler %1: %2:%3</translation>
         </message>
 </context>
     <context>

@@ -496,6 +496,14 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
             <source>Offered, but the pirate bars the way: a move here is refused.</source>
             <translation>Ofrecido, pero el pirata cierra el paso: no se permite mover aquí.</translation>
         </message>
+        <message>
+            <source>&amp;Give up</source>
+            <translation>&amp;Rendirse</translation>
+        </message>
+        <message>
+            <source>Stop waiting: the match ends</source>
+            <translation>Dejar de esperar: la partida termina</translation>
+        </message>
 </context>
     <context>
         <name>kestrabay::ui::CoachGauge</name>
@@ -875,6 +883,10 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
         <message>
             <source>&amp;History...</source>
             <translation>&amp;Historial...</translation>
+        </message>
+        <message>
+            <source>Connection lost. Waiting for player %1 to come back: %2:%3</source>
+            <translation>Conexión perdida. Esperando a que vuelva el jugador %1: %2:%3</translation>
         </message>
 </context>
     <context>

@@ -496,6 +496,14 @@ Si tu trouves des bogues, envoie une description de ce qui s'est mal passé par 
             <source>Offered, but the pirate bars the way: a move here is refused.</source>
             <translation>Proposé, mais le pirate barre le passage : un déplacement ici est refusé.</translation>
         </message>
+        <message>
+            <source>&amp;Give up</source>
+            <translation>A&amp;bandonner</translation>
+        </message>
+        <message>
+            <source>Stop waiting: the match ends</source>
+            <translation>Ne plus attendre : la partie s&apos;arrête</translation>
+        </message>
 </context>
     <context>
         <name>kestrabay::ui::CoachGauge</name>
@@ -875,6 +883,10 @@ Si tu trouves des bogues, envoie une description de ce qui s'est mal passé par 
         <message>
             <source>&amp;History...</source>
             <translation>&amp;Historique...</translation>
+        </message>
+        <message>
+            <source>Connection lost. Waiting for player %1 to come back: %2:%3</source>
+            <translation>Connexion perdue. En attente du retour du joueur %1 : %2:%3</translation>
         </message>
 </context>
     <context>

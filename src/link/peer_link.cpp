@@ -1,5 +1,6 @@
 #include "link/peer_link.h"
 
+#include "link/greeting.h"
 #include "link/messages.h"
 
 #include <QElapsedTimer>
@@ -187,8 +188,25 @@ void PeerLink::send(const std::string& message) {
     }
     qCDebug(lcLink).noquote() << "sent"
                               << QString::fromUtf8(message.data(), qsizetype(message.size()));
+    sentAny_ = true;
     socket_->write(message.data(), static_cast<qint64>(message.size()));
     socket_->flush();
+}
+
+bool PeerLink::sendFirst(const std::string& bytes) {
+    if (!isConnected() || sentAny_) {
+        return false;
+    }
+    send(bytes);
+    return true;
+}
+
+void PeerLink::breakOff() {
+    if (!established_) {
+        return;
+    }
+    reset();
+    emit connectionLost();
 }
 
 QString PeerLink::peerAddress() const {
@@ -221,7 +239,31 @@ void PeerLink::onReadyRead() {
     if (!socket_ || delivering_ || socket_->bytesAvailable() <= 0) {
         return;
     }
-    const QByteArray bytes = socket_->read(kReadSlice);
+    QByteArray bytes = socket_->read(kReadSlice);
+    if (!preambleDone_) {
+        // Another copy of this program greets first; a plain copy never does.
+        preamble_.append(bytes.constData(), std::size_t(bytes.size()));
+        const GreetingScan scan = ScanGreeting(preamble_);
+        if (scan.verdict == GreetingScan::Verdict::Partial) {
+            return;
+        }
+        preambleDone_ = true;
+        std::string first = std::exchange(preamble_, std::string());
+        if (scan.verdict == GreetingScan::Verdict::Whole) {
+            heardFromPeer_ = true;
+            QPointer<PeerLink> self = this;
+            QPointer<QTcpSocket> socket = socket_;
+            emit greeted(first.substr(0, scan.length - 1));
+            if (!self || socket_ != socket || !socket) {
+                return;
+            }
+            first.erase(0, scan.length);
+        }
+        bytes = QByteArray(first.data(), qsizetype(first.size()));
+        if (bytes.isEmpty()) {
+            return;
+        }
+    }
     if (hosting_ && !heardFromPeer_ &&
         !CouldOpenMessage(std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
         // Once the router forwards the port, anyone may knock; only a copy of the game may sit
@@ -290,6 +332,9 @@ void PeerLink::reset() {
     hosting_ = false;
     heardFromPeer_ = false;
     closePending_ = false;
+    sentAny_ = false;
+    preambleDone_ = false;
+    preamble_.clear();
     delivering_ = false;
     sliceTimer_.stop();
     framer_ = Framer{nextJudge_};

@@ -49,6 +49,12 @@ public:
 
     // Sends one whole message. Does nothing without a connection.
     void send(const std::string& message);
+    // Sends `bytes` as the first bytes of this connection; false (and nothing sent) once
+    // anything else went out on it.
+    bool sendFirst(const std::string& bytes);
+    // Ends the connection at once, as a broken network does: unsent bytes are lost, the peer
+    // gets a reset, and connectionLost() follows here.
+    void breakOff();
 
     bool isConnected() const;
     // The other copy's address and port, "192.0.2.7:1981" or "[2001:db8::7]:2000"; empty
@@ -72,6 +78,8 @@ signals:
     // More bytes of the chat line last received: they belong at the end of that line.
     void chatContinued(const std::string& bytes);
     void connectionLost();
+    // The other copy's first bytes were a greeting line (see greeting.h), without its '\n'.
+    void greeted(const std::string& line);
     // The joiner left before sending a single byte: this copy listens on the same port again.
     void hostingResumed();
     // The joiner's first bytes were no message of the game (a web request, a TLS hello, noise):
@@ -105,6 +113,9 @@ private:
     quint16 listenPort_ = 0;
     bool heardFromPeer_ = false;
     bool closePending_ = false;  // the peer has gone; its last messages are still handled
+    bool sentAny_ = false;       // on this connection
+    bool preambleDone_ = false;  // the first bytes have been looked at for a greeting
+    std::string preamble_;       // first bytes that may still become a greeting
 };
 
 }  // namespace kestrabay::link

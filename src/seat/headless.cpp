@@ -4,7 +4,16 @@ namespace kestrabay::seat {
 namespace {
 
 ComputerOptions Tapped(ComputerOptions options, record::Recorder& recorder) {
-    options.tap = recorder.Tap();
+    table::Tap record = recorder.Tap();
+    if (options.tap) {
+        options.tap = [record = std::move(record), also = std::move(options.tap)](
+                          const table::Passage& passage) {
+            record(passage);
+            also(passage);
+        };
+    } else {
+        options.tap = std::move(record);
+    }
     return options;
 }
 
@@ -37,6 +46,12 @@ Headless::Headless(ComputerOptions options, const QString& matchFolder, QObject*
         emit logged(asHost ? QStringLiteral("a player joined") : QStringLiteral("joined"));
         player_->begin(asHost);
     });
+    connect(seat_, &RemoteSeat::away, this, [this] {
+        emit logged(QStringLiteral("the connection dropped: waiting %1 s for the other side")
+                        .arg((seat_->awayMsLeft() + 999) / 1000));
+    });
+    connect(seat_, &RemoteSeat::resumed, this,
+            [this] { emit logged(QStringLiteral("met again: the match goes on")); });
     connect(seat_, &Seat::connectFailed, this, [this](const QString& reason) {
         emit logged(QStringLiteral("no connection: %1").arg(reason));
         emit finished(false);

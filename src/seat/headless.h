@@ -35,6 +35,7 @@ public:
 
     ComputerPlayer* player() const { return player_; }
     link::PeerLink* peerLink() const { return link_; }
+    RemoteSeat* seat() const { return seat_; }
 
 signals:
     // One line of the log, without its line end.

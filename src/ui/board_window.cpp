@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QHBoxLayout>
 #include <QScreen>
 #include <QTextDocument>
 #include <QTimer>
@@ -346,6 +348,47 @@ void BoardWindow::DrawStillTurn() {
         turnNote_->setVisible(!note.isEmpty());
     }
     turnMarks_->setStill(mark);
+}
+
+void BoardWindow::showAway(const QString& text) {
+    if (!awayBar_) {
+        QWidget* surface = turnNote_->parentWidget();
+        awayBar_ = new QWidget(surface);
+        awayBar_->setObjectName(QStringLiteral("awayBar"));
+        awayBar_->setGeometry(TwipsRect(3720, 45, 6360, 420));
+        awayBar_->setAutoFillBackground(true);
+        QPalette palette = awayBar_->palette();
+        palette.setColor(QPalette::Window, QColor(0x10, 0x1c, 0x30));
+        palette.setColor(QPalette::WindowText, Qt::white);
+        awayBar_->setPalette(palette);
+        auto* row = new QHBoxLayout(awayBar_);
+        row->setContentsMargins(6, 1, 2, 1);
+        awayText_ = new QLabel(awayBar_);
+        awayText_->setObjectName(QStringLiteral("awayText"));
+        awayText_->setFont(SansSerifFont());
+        row->addWidget(awayText_, 1);
+        giveUp_ = new QPushButton(tr("&Give up"), awayBar_);
+        giveUp_->setObjectName(QStringLiteral("giveUp"));
+        giveUp_->setToolTip(tr("Stop waiting: the match ends"));
+        row->addWidget(giveUp_);
+        connect(giveUp_, &QPushButton::clicked, this, &BoardWindow::giveUpClicked);
+    }
+    if (awayText_->text() != text) {
+        awayText_->setText(text);
+        awayText_->setAccessibleName(text);
+    }
+    awayBar_->raise();
+    awayBar_->show();
+}
+
+void BoardWindow::hideAway() {
+    if (awayBar_) {
+        awayBar_->hide();
+    }
+}
+
+QString BoardWindow::awayText() const {
+    return awayBar_ && !awayBar_->isHidden() ? awayText_->text() : QString();
 }
 
 QString BoardWindow::turnSign() const {

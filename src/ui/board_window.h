@@ -14,6 +14,7 @@
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QShortcut;
 class QTimer;
 
@@ -90,6 +91,12 @@ public:
     enum class StillTurn { None, YouBlocked, OpponentBlocked, OpponentStayed };
     void markStillTurn(StillTurn still);
     StillTurn stillTurn() const { return still_; }
+    // The connection dropped and the other copy is waited for: `text` stands over the top of
+    // the chart with a Give up button, until hideAway().
+    void showAway(const QString& text);
+    void hideAway();
+    QString awayText() const;
+    QPushButton* giveUpButton() const { return giveUp_; }
     // The opponent is the computer: the turn sign names it so.
     void setComputerOpponent(bool computer);
     // The sign beside the status line that says whose turn it is, and the note of a still turn.
@@ -101,6 +108,7 @@ signals:
     void spaceClicked(int space);
     void chatEntered();
     void exitRequested();  // File > Exit (or the close box) answered Yes
+    void giveUpClicked();  // the match that waits for the other copy is given up
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -174,6 +182,9 @@ private:
     std::optional<std::pair<match::Token, int>> opponentFrom_;
     QLabel* turnSign_ = nullptr;
     QLabel* turnNote_ = nullptr;
+    QWidget* awayBar_ = nullptr;  // made at the first drop, so it comes last in the Tab order
+    QLabel* awayText_ = nullptr;
+    QPushButton* giveUp_ = nullptr;
     StillTurn still_ = StillTurn::None;
     bool computerOpponent_ = false;
     int signYours_ = -1;  // the look the turn sign has: 1 yours, 0 the opponent's, -1 none yet

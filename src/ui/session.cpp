@@ -62,6 +62,7 @@ Session::Session(SessionOptions options, QObject* parent)
     options_.showBox = CountedBoxes(options_.showBox, boxDepth_);
     remote_->link()->setConnectTimeout(options_.connectTimeoutMs);
     remote_->link()->setHostLookup(options_.hostLookup);
+    remote_->setResumeTimings(options_.resume);
     generator_.seed(options_.seed != 0 ? options_.seed : std::random_device{}());
     connection_ = new ConnectionWindow(options_.showBox);
     bool soundOn = true;
@@ -90,6 +91,8 @@ Session::Session(SessionOptions options, QObject* parent)
     connect(connection_, &ConnectionWindow::stopClicked, this, &Session::returnToIdle);
     adoptSeat(remote_);
     connect(remote_, &seat::RemoteSeat::hostingResumed, this, &Session::onHostingResumed);
+    connect(remote_, &seat::RemoteSeat::away, this, &Session::onPeerAway);
+    connect(remote_, &seat::RemoteSeat::resumed, this, &Session::onPeerResumed);
     connect(remote_->link(), &link::PeerLink::strangerTurnedAway, this, [this] {
         connection_->setNotice(tr("Turned away a connection that was not a game."));
     });
@@ -166,6 +169,7 @@ BoardWindow* Session::boardForUse() {
         connect(controller_, &BoardController::won, this, &Session::onWon);
         connect(controller_, &BoardController::lost, this, &Session::onLost);
         connect(board_, &BoardWindow::exitRequested, this, &Session::exitRequested);
+        connect(board_, &BoardWindow::giveUpClicked, this, &Session::giveUpMatch);
         wireAttention();
     }
     return board_;

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSettings>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -42,6 +43,8 @@ struct SessionOptions {
     ShowBoxFn showBox = ExecBox;
     int connectTimeoutMs = 10000;
     link::HostLookup hostLookup;  // empty: the system's
+    // How long a dropped match waits for the other copy, and how it calls again.
+    seat::ResumeTimings resume;
     // Where the last address and port, the recent addresses and the sound choice are kept;
     // null: nothing is read or kept.
     std::shared_ptr<QSettings> settings;
@@ -137,6 +140,11 @@ private:
     // Boards a game over closed are deleted before the next message, unless a box is open.
     void dropClosedBoards();
     void onHostingResumed();
+    // The connection dropped, and the other copy is waited for (session_away.cpp).
+    void onPeerAway();
+    void showAwayCountdown();
+    void onPeerResumed();
+    void giveUpMatch();
     void discardHiddenBoard();
     void returnToIdle();
     bool parsePort(quint16* port);
@@ -181,6 +189,7 @@ private:
     QPointer<DefeatWindow> defeat_;
     std::mt19937_64 generator_;  // seeded once
     std::vector<QPointer<BoardWindow>> closed_;
+    QTimer* awayClock_ = nullptr;  // counts down while the other copy is waited for
     std::shared_ptr<int> boxDepth_ = std::make_shared<int>(0);  // boxes open right now
     // The kept match to put on the board as the computer sits down.
     std::optional<KeptMatch> resume_;

@@ -368,6 +368,10 @@ private slots:
         QTest::keyClick(joiner->board()->chatInput(), Qt::Key_Return);
         QTRY_VERIFY(host->board()->transcript()->toPlainText().contains("bye"));
         joiner.reset();
+        // The board stays while the joiner is waited for, then the match ends as it always did.
+        QTRY_VERIFY(host->board()->awayText().startsWith(
+            "Connection lost. Waiting for player 2 to come back: 0:0"));
+        QVERIFY(host->boxes.empty());
         QTRY_VERIFY(host->session->connectionWindow()->isVisible());
         QCOMPARE(host->boxes.size(), std::size_t{1});
         QCOMPARE(host->boxes[0].title, QString("Abandon ship!"));

@@ -10,6 +10,11 @@ Copy::Copy(int rollPauseMs, bool real,
     options.timings.blinkMs = 5;
     options.rollPauseMs = rollPauseMs;
     options.connectTimeoutMs = 3000;
+    // A dropped match waits briefly, so that a test sees both the wait and its end.
+    options.resume.windowMs = 1500;
+    options.resume.meetMs = 1000;
+    options.resume.firstRetryMs = 20;
+    options.resume.maxRetryMs = 200;
     options.hostLookup = LoopbackLookup;
     options.drawRaw = [this] {
         if (dice.empty()) {
