@@ -385,6 +385,37 @@ private slots:
         QCOMPARE(host->local(), 1);
     }
 
+    // The connection breaks while the host's move is still on its way: both boards stay and
+    // count down, the two copies meet again, the move arrives once, and the match goes on.
+    // Giving up on one side ends the match there at once, and on the other when its wait ends.
+    void droppedConnectionResumes() {
+        QVERIFY(WaitForTurnStart(*host, *joiner));
+        QVERIFY(Roll(*host, 4));
+        QVERIFY(ClickSpace(*host, 7));
+        // At once, before the peer may have read it: what was written may be lost.
+        host->session->peerLink()->breakOff();
+        QVERIFY(host->board()->awayText().startsWith(
+            "Connection lost. Waiting for player 2 to come back: 0:0"));
+        QVERIFY(host->board()->giveUpButton()->isVisible());
+        QTRY_VERIFY(host->board()->awayText().isEmpty() && joiner->board()->awayText().isEmpty());
+        QTRY_VERIFY(joiner->board()->dieEnabled());
+        QVERIFY(InStep(*host, *joiner));
+        QCOMPARE(host->sent.filter("<DATA>").size(), 1);
+        // The joiner's turn goes on as ever.
+        QVERIFY(Roll(*joiner, 1));
+        QTRY_COMPARE(host->board()->status(), QString("Opponent rolled a 1"));
+
+        joiner->session->peerLink()->breakOff();
+        QTRY_VERIFY(!host->board()->awayText().isEmpty() || !joiner->board()->awayText().isEmpty());
+        QTRY_VERIFY(!joiner->board()->awayText().isEmpty());
+        QTest::mouseClick(joiner->board()->giveUpButton(), Qt::LeftButton);
+        QVERIFY(joiner->session->connectionWindow()->isVisible());
+        QVERIFY(joiner->boxes.empty());
+        QTRY_VERIFY(host->session->connectionWindow()->isVisible());
+        QCOMPARE(host->boxes.size(), std::size_t{1});
+        QCOMPARE(host->boxes[0].title, QString("Abandon ship!"));
+    }
+
     void lostConnectionAtGameOverAndRematchWithoutPeer() {
         QVERIFY(WaitForTurnStart(*host, *joiner));
         QVERIFY(WinNextMove(*host, *joiner));

@@ -123,6 +123,41 @@ class ResumeTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Only a whole greeting of this version is taken; anything else is no greeting.
+    void greetingLines() {
+        using kestrabay::link::Greeting;
+        using kestrabay::link::ParseGreeting;
+        const Greeting resume{Greeting::Kind::Resume, "0123456789abcdef", 17};
+        std::string line = kestrabay::link::BuildGreeting(resume);
+        QCOMPARE(line.back(), '\n');
+        line.pop_back();
+        QCOMPARE(ParseGreeting(line), resume);
+        const char* refused[] = {
+            "<KESTRABAY>*2*new*0123456789abcdef*0",      // a later version
+            "<KESTRABAY>*1*new*0123456789ABCDEF*0",      // not as written
+            "<KESTRABAY>*1*new*0123456789abcde*0",       // a digit short
+            "<KESTRABAY>*1*new*0123456789abcdef*3",      // a new match has no messages yet
+            "<KESTRABAY>*1*resume*0123456789abcdef*017", // a count as nobody writes it
+            "<KESTRABAY>*1*resume*0123456789abcdef*",    // no count
+            "<KESTRABAY>*1*resume*0123456789abcdef*1*",  // a field more
+            "<KESTRABAY>*1*resume*0123456789abcdef*1\r", // a carriage return
+            "<KESTRABAY>*1*later*0123456789abcdef*1",    // an unknown wish
+            "<kestrabay>*1*new*0123456789abcdef*0",      // the tag in lower case
+        };
+        for (const char* line : refused) {
+            QVERIFY2(!ParseGreeting(line), line);
+        }
+        using Scan = kestrabay::link::GreetingScan::Verdict;
+        QCOMPARE(kestrabay::link::ScanGreeting("<KEST").verdict, Scan::Partial);
+        QCOMPARE(kestrabay::link::ScanGreeting("<DICE>*1").verdict, Scan::None);
+        QCOMPARE(kestrabay::link::ScanGreeting(std::string(100, 'x').insert(0, "<KESTRABAY>*"))
+                     .verdict,
+                 Scan::None);
+        const auto whole = kestrabay::link::ScanGreeting("<KESTRABAY>*1\n<DICE>*1");
+        QCOMPARE(whole.verdict, Scan::Whole);
+        QCOMPARE(whole.length, std::size_t{14});
+    }
+
     // The match that is never broken tells the same story on both sides, and the two copies
     // greeted each other, so that a break could be survived.
     void unbrokenMatch() {
@@ -159,6 +194,91 @@ private slots:
                      qPrintable(where + ", joiner: " +
                                 Parting(broken.joiner.story, unbroken.joiner.story)));
             QCOMPARE(broken.sent, messages);
+        }
+    }
+
+    // A copy that knows only the game's messages: as the host it hears one greeting line, alone,
+    // and nothing more until it plays; it never answers, so a drop ends the match at once.
+    void plainHostHearsOneGreetingAlone() {
+        QTcpServer plain;
+        QVERIFY(plain.listen(QHostAddress::LocalHost, 0));
+        Side joiner;
+        joiner.player = std::make_unique<Headless>(Options(kSeed, 0, joiner));
+        QSignalSpy finished(joiner.player.get(), &Headless::finished);
+        joiner.player->connectTo(QStringLiteral("127.0.0.1"), plain.serverPort());
+        QVERIFY(plain.waitForNewConnection(5000));
+        std::unique_ptr<QTcpSocket> socket(plain.nextPendingConnection());
+        QByteArray first;
+        QTRY_VERIFY((first += socket->readAll()).endsWith('\n'));
+        const auto greeting = kestrabay::link::ParseGreeting(first.chopped(1).toStdString());
+        QVERIFY(greeting && greeting->kind == kestrabay::link::Greeting::Kind::New);
+        QVERIFY(!socket->waitForReadyRead(300));
+        // It plays, and the joiner takes its roll as from any copy.
+        QSignalSpy handled(joiner.player->player(), &kestrabay::seat::ComputerPlayer::handled);
+        socket->write("<DICE>*1");
+        socket->flush();
+        QTRY_COMPARE(handled.size(), 1);
+        QCOMPARE(handled[0][0].value<std::string>(), std::string("<DICE>*1"));
+        QVERIFY(!joiner.player->seat()->canResume());
+        socket->abort();
+        QTRY_COMPARE(finished.size(), 1);
+    }
+
+    // As the joiner it hears not a byte of a greeting: the host speaks only to a copy that
+    // greeted it.
+    void plainJoinerHearsNoGreeting() {
+        Side host;
+        host.player = std::make_unique<Headless>(Options(kSeed, 0, host));
+        QSignalSpy finished(host.player.get(), &Headless::finished);
+        QString error;
+        QVERIFY(host.player->listen(0, &error));
+        QTcpSocket plain;
+        plain.connectToHost(QHostAddress::LocalHost, host.player->peerLink()->listenPort());
+        QVERIFY(plain.waitForConnected(5000));
+        plain.write("<TXTMSG>*<Player2> ahoy");
+        plain.flush();
+        QByteArray heard;
+        QTRY_VERIFY((heard += plain.readAll()).contains("<DICE>*"));
+        QVERIFY(heard.startsWith("<DICE>*"));
+        QVERIFY(!host.player->seat()->canResume());
+        plain.abort();
+        QTRY_COMPARE(finished.size(), 1);
+    }
+
+    // While a dropped match waits, another copy that greets with a new match, or one that says
+    // nothing, is a new match as any new connection is; the waiting match is over.
+    void aStrangerAtTheWaitingHostIsANewMatch() {
+        for (const bool greets : {true, false}) {
+            RemoteSeat host;
+            RemoteSeat joiner;
+            host.setResumeTimings({10000, 300, 5, 50});
+            joiner.setResumeTimings({10000, 300, 5, 50});
+            QSignalSpy hostConnected(&host, &RemoteSeat::connected);
+            QSignalSpy away(&host, &RemoteSeat::away);
+            QSignalSpy resumed(&host, &RemoteSeat::resumed);
+            QString error;
+            QVERIFY(host.listen(0, &error));
+            joiner.connectTo(QStringLiteral("127.0.0.1"), host.listenPort());
+            QTRY_VERIFY(host.canResume() && joiner.canResume());
+            host.send("<DICE>*1");
+            joiner.reset();  // it goes without a word and never calls again
+            QTRY_COMPARE(away.size(), 1);
+            QVERIFY(host.isConnected());
+            QTcpSocket other;
+            if (greets) {
+                RemoteSeat stranger;
+                stranger.connectTo(QStringLiteral("127.0.0.1"), host.listenPort());
+                QTRY_COMPARE(hostConnected.size(), 2);
+                QTRY_VERIFY(host.canResume() && stranger.canResume());
+                QCOMPARE(host.sentCount(), 0U);
+            } else {
+                other.connectToHost(QHostAddress::LocalHost, host.listenPort());
+                QVERIFY(other.waitForConnected(5000));
+                QTRY_COMPARE(hostConnected.size(), 2);
+                QVERIFY(!host.canResume());
+            }
+            QVERIFY(!host.isAway());
+            QCOMPARE(resumed.size(), 0);
         }
     }
 };
