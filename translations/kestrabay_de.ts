@@ -888,6 +888,18 @@ Wenn du Fehler findest, schick bitte eine Beschreibung dessen, was schiefging, p
             <source>Connection lost. Waiting for player %1 to come back: %2:%3</source>
             <translation>Verbindung verloren. Warte auf die Rückkehr von Spieler %1: %2:%3</translation>
         </message>
+        <message>
+            <source>the player who joined you</source>
+            <translation>dem Spieler, der sich zu dir verbunden hat</translation>
+        </message>
+        <message>
+            <source>%1 port %2</source>
+            <translation>%1 Port %2</translation>
+        </message>
+        <message>
+            <source>Continue your match with %1, %2 coins to %3?  Both of you must choose to continue.</source>
+            <translation>Dein Spiel mit %1 fortsetzen, %2 Münzen zu %3?  Ihr müsst beide fortsetzen wollen.</translation>
+        </message>
 </context>
     <context>
         <name>kestrabay::ui::VictoryWindow</name>

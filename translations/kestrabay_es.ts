@@ -888,6 +888,18 @@ Si encuentras errores, envía por correo electrónico una descripción de lo que
             <source>Connection lost. Waiting for player %1 to come back: %2:%3</source>
             <translation>Conexión perdida. Esperando a que vuelva el jugador %1: %2:%3</translation>
         </message>
+        <message>
+            <source>the player who joined you</source>
+            <translation>el jugador que se unió a ti</translation>
+        </message>
+        <message>
+            <source>%1 port %2</source>
+            <translation>%1 puerto %2</translation>
+        </message>
+        <message>
+            <source>Continue your match with %1, %2 coins to %3?  Both of you must choose to continue.</source>
+            <translation>¿Continuar tu partida con %1, %2 monedas a %3?  Los dos debéis elegir continuar.</translation>
+        </message>
 </context>
     <context>
         <name>kestrabay::ui::VictoryWindow</name>

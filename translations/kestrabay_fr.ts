@@ -888,6 +888,18 @@ Si tu trouves des bogues, envoie une description de ce qui s'est mal passé par 
             <source>Connection lost. Waiting for player %1 to come back: %2:%3</source>
             <translation>Connexion perdue. En attente du retour du joueur %1 : %2:%3</translation>
         </message>
+        <message>
+            <source>the player who joined you</source>
+            <translation>le joueur qui vous a rejoint</translation>
+        </message>
+        <message>
+            <source>%1 port %2</source>
+            <translation>%1 port %2</translation>
+        </message>
+        <message>
+            <source>Continue your match with %1, %2 coins to %3?  Both of you must choose to continue.</source>
+            <translation>Continuer votre partie avec %1, %2 pièces à %3 ?  Vous devez tous deux choisir de continuer.</translation>
+        </message>
 </context>
     <context>
         <name>kestrabay::ui::VictoryWindow</name>

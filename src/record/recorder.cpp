@@ -93,6 +93,22 @@ void Recorder::Begin(bool host, bool computer, std::string opponent) {
     state_ = State::Live;
 }
 
+void Recorder::Continue(MatchRecord record) {
+    if (state_ == State::Live) {
+        Finish(Result::Disconnected);
+    }
+    computer_ = record.header.computer;
+    opponent_ = record.header.opponent;
+    const std::int64_t last = record.entries.empty() ? 0 : record.entries.back().ms;
+    bytes_ = 0;
+    for (const Entry& entry : record.entries) {
+        bytes_ += entry.text.size() + 16;
+    }
+    record_ = std::move(record);
+    start_ = options_.clock() - last;
+    state_ = State::Live;
+}
+
 void Recorder::End(Result result) {
     if (state_ == State::Live) {
         Finish(result);

@@ -43,6 +43,12 @@ public:
     bool Live() const { return state_ == State::Live; }
     // Entries of the match under way (or of what comes before the next one).
     std::size_t Entries() const { return record_.entries.size(); }
+    // The match under way as recorded so far; null when none is, or it was cut.
+    const MatchRecord* Current() const {
+        return state_ == State::Live && !record_.header.cut ? &record_ : nullptr;
+    }
+    // Goes on recording a match kept earlier, as if it had never stopped.
+    void Continue(MatchRecord record);
     // A tap for a table that passes everything to this recorder.
     table::Tap Tap();
 

@@ -58,6 +58,14 @@ std::string TimeOfState(std::string_view message) {
     return star == std::string_view::npos ? std::string() : std::string(message.substr(star + 1));
 }
 
+// Two sent messages alike but for the time of day a state ends with.
+bool SameMessage(std::string_view a, std::string_view b) {
+    if (!a.starts_with(link::kDataTag) || !b.starts_with(link::kDataTag)) {
+        return a == b;
+    }
+    return a.substr(0, a.rfind('*')) == b.substr(0, b.rfind('*'));
+}
+
 }  // namespace
 
 ReplayLoad Replay::Load(std::string_view bytes) {
@@ -66,6 +74,48 @@ ReplayLoad Replay::Load(std::string_view bytes) {
         return {std::nullopt, read.error, read.line};
     }
     return Play(std::move(*read.record), read.firstEntryLine);
+}
+
+bool Restore(table::Table& table, const MatchRecord& record) {
+    if (record.header.previousSeat != 0) {
+        table.AwaitRematch(record.header.previousSeat);
+    }
+    std::deque<std::string> expected;
+    for (const Entry& entry : record.entries) {
+        switch (entry.kind) {
+            case Entry::Kind::Action: {
+                if (!expected.empty()) {
+                    return false;
+                }
+                std::optional<table::Output> out = Act(table, entry.text);
+                if (!out) {
+                    return false;
+                }
+                expected.assign(out->send.begin(), out->send.end());
+                break;
+            }
+            case Entry::Kind::Sent:
+                // The time a state went out with is the clock's, not the record's.
+                if (expected.empty() || !SameMessage(expected.front(), entry.text)) {
+                    return false;
+                }
+                expected.pop_front();
+                break;
+            case Entry::Kind::Received:
+                if (!expected.empty()) {
+                    return false;
+                }
+                table.Receive(entry.text);
+                break;
+            case Entry::Kind::ChatMore:
+                if (!expected.empty()) {
+                    return false;
+                }
+                table.ContinueChat(entry.text);
+                break;
+        }
+    }
+    return expected.empty();
 }
 
 ReplayLoad Replay::Play(MatchRecord record, int firstEntryLine) {

@@ -55,6 +55,10 @@ private:
     int at_ = 0;
 };
 
+// Brings a table to where a match stood: `table` is new, made for `record.header.host`, and every
+// entry of the record goes through it again. False when the record does not replay.
+bool Restore(table::Table& table, const MatchRecord& record);
+
 struct ReplayLoad {
     std::optional<Replay> replay;
     ReadError error = ReadError::None;

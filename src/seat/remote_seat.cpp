@@ -111,6 +111,29 @@ void RemoteSeat::giveUp() {
     }
 }
 
+void RemoteSeat::takeUp(const Rejoin& rejoin) {
+    reset();
+    host_ = rejoin.host;
+    peerHost_ = rejoin.address;
+    port_ = rejoin.port;
+    match_ = rejoin.match;
+    sent_ = rejoin.sent;
+    received_ = rejoin.received;
+    kept_.assign(rejoin.lastSent.begin(), rejoin.lastSent.end());
+    phase_ = Phase::Away;
+    window_.start(timings_.windowMs);
+    retryMs_ = timings_.firstRetryMs;
+    emit away();
+    meetAgain();
+}
+
+Rejoin RemoteSeat::rejoin(std::size_t count) const {
+    Rejoin out{host_, peerHost_, port_, match_, sent_, received_, {}};
+    const std::size_t n = std::min(count, kept_.size());
+    out.lastSent.assign(kept_.end() - std::ptrdiff_t(n), kept_.end());
+    return out;
+}
+
 void RemoteSeat::beginFresh(bool asHost, const std::string& match) {
     phase_ = Phase::Playing;
     host_ = asHost;

@@ -10,12 +10,24 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "link/greeting.h"
 #include "link/peer_link.h"
 #include "seat/seat.h"
 
 namespace kestrabay::seat {
+
+// A match this seat's copy played before a quit or a crash, to be taken up again.
+struct Rejoin {
+    bool host = true;
+    QString address;  // the joiner's: the host to call
+    quint16 port = 0;  // the host's port
+    std::string match;
+    std::uint64_t sent = 0;
+    std::uint64_t received = 0;
+    std::vector<std::string> lastSent;  // the last of them is message number `sent`
+};
 
 struct ResumeTimings {
     int windowMs = 3 * 60 * 1000;  // how long a dropped match waits for the other copy
@@ -55,6 +67,12 @@ public:
     bool isHost() const { return host_; }
     // Stops waiting for the other copy: connectionLost() follows.
     void giveUp();
+
+    // Waits for the other copy of a match kept from an earlier run, as after a drop: away()
+    // follows, then resumed() or connectionLost().
+    void takeUp(const Rejoin& rejoin);
+    // What a match needs to be taken up again after a quit; the last `count` messages sent.
+    Rejoin rejoin(std::size_t count) const;
 
     // Messages of this match sent and received so far.
     std::uint64_t sentCount() const { return sent_; }

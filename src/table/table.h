@@ -134,6 +134,8 @@ public:
     // Whether a complete message may come from the peer now: what ends a chat line.
     bool MayComeNext(std::string_view message) const;
 
+    // Who sees every call from now on (see TableOptions::tap).
+    void SetTap(Tap tap) { options_.tap = std::move(tap); }
     // A position to play on from, as an analysis or a test sets it up.
     void SetState(const match::MatchState& state) { match_.SetState(state); }
     // As the table stands after a match in which this copy played `seat`: waiting for a

@@ -54,6 +54,17 @@ void BoardController::setState(const match::MatchState& state) {
     board_->render(match(), blinkYellow_);
 }
 
+void BoardController::restore() {
+    shownState_ = match().State();
+    if (match().Rolling()) {
+        pause_.start();
+    } else if (match().Offering()) {
+        blinkYellow_ = true;
+        blink_.start();
+    }
+    board_->render(match(), blinkYellow_);
+}
+
 void BoardController::shutDown() {
     shutDown_ = true;
     pause_.stop();

@@ -45,6 +45,9 @@ public:
 
     // The board is being closed: no handler may touch it any more.
     void shutDown();
+    // The table was brought to a match under way: the board shows it, and a roll under way
+    // ends or its targets blink, as if it had never stopped.
+    void restore();
 
     void roll();
     void clickSpace(int space);

@@ -42,6 +42,7 @@ SessionOptions DesktopSessionOptions() {
     options.finding = FindingOptions{};
     options.matchFolder = record::Archive::DataFolder(QStringLiteral("matches"));
     options.keptFile = DefaultKeptFile();
+    options.keptConnectionFile = DefaultKeptConnectionFile();
     return options;
 }
 
@@ -165,6 +166,7 @@ BoardWindow* Session::boardForUse() {
             board_, table_.get(),
             {options_.rollPauseMs, [this] { return ownRaw(); }, options_.timings});
         connect(controller_, &BoardController::shown, this, &Session::keepComputerMatch);
+        connect(controller_, &BoardController::shown, this, &Session::keepPeerMatch);
         connect(controller_, &BoardController::messageOut, this, &Session::sendToPeer);
         connect(controller_, &BoardController::won, this, &Session::onWon);
         connect(controller_, &BoardController::lost, this, &Session::onLost);
@@ -293,6 +295,7 @@ void Session::onConnectFailed(const QString& reason) {
 void Session::onConnected(bool asHost) {
     // A new opponent, a new conversation: nothing of an earlier one is left on the board.
     closeBoard();
+    forgetPeerMatch();
     const std::optional<KeptMatch> resume =
         seat_ == computer_ ? std::exchange(resume_, std::nullopt) : std::nullopt;
     if (resume) {
@@ -350,6 +353,7 @@ void Session::onConnectionLost() {
 
 void Session::returnToIdle() {
     recorder_.End(record::Result::GaveUp);
+    forgetPeerMatch();
     seat_->reset();
     // A new game starts where the connection window leads: with another copy.
     adoptSeat(remote_);
@@ -418,6 +422,8 @@ void Session::onRematchBegun(const table::Output& out) {
 void Session::onWon(int winner) {
     if (seat_ == computer_) {
         forgetKeptMatch();
+    } else {
+        forgetPeerMatch();
     }
     const bool behind = board_ && !board_->isActiveWindow();
     closeBoard();
@@ -437,6 +443,8 @@ void Session::onWon(int winner) {
 void Session::onLost() {
     if (seat_ == computer_) {
         forgetKeptMatch();
+    } else {
+        forgetPeerMatch();
     }
     const bool behind = board_ && !board_->isActiveWindow();
     closeBoard();

@@ -16,6 +16,7 @@
 
 #include "link/peer_link.h"
 #include "record/archive.h"
+#include "record/kept_connection.h"
 #include "record/recorder.h"
 #include "seat/computer_seat.h"
 #include "seat/remote_seat.h"
@@ -59,10 +60,18 @@ struct SessionOptions {
     // Where a match against the computer is kept as it goes, to continue after a quit or a
     // crash; empty: nowhere.
     QString keptFile;
+    // Where a match against another copy is kept as it goes, to take it up again after a quit
+    // or a crash; empty: nowhere.
+    QString keptConnectionFile;
 };
 
 // What the program itself runs with: the user's settings, the sounds, the finding panel.
 SessionOptions DesktopSessionOptions();
+
+// Where a match against another copy is kept: the user's data folder.
+QString DefaultKeptConnectionFile();
+// "Continue your match with 192.0.2.7 port 1981, 3 coins to 2?"
+BoxContent KeptConnectionBox(const record::KeptConnection& kept, const match::Match& match);
 
 // "Continue your match against the Hard computer, 3 coins to 2?"
 BoxContent KeptMatchBox(const KeptMatch& kept);
@@ -145,6 +154,12 @@ private:
     void showAwayCountdown();
     void onPeerResumed();
     void giveUpMatch();
+    // A match against another copy, kept for after a quit or a crash.
+    void keepPeerMatch(const table::Output& out);
+    void forgetPeerMatch();
+    // Offers the kept match, if any: true when there was one to speak of.
+    bool offerPeerMatch();
+    void takeUpPeerMatch(const record::KeptConnection& kept, std::unique_ptr<table::Table> table);
     void discardHiddenBoard();
     void returnToIdle();
     bool parsePort(quint16* port);

@@ -35,7 +35,7 @@ BoxContent KeptMatchBox(const KeptMatch& kept) {
 }
 
 void Session::offerKeptMatch() {
-    if (options_.keptFile.isEmpty()) {
+    if (offerPeerMatch() || options_.keptFile.isEmpty()) {
         return;
     }
     const KeptFileRead read = ReadKeptFile(options_.keptFile);

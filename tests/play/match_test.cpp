@@ -416,6 +416,70 @@ private slots:
         QCOMPARE(host->boxes[0].title, QString("Abandon ship!"));
     }
 
+    // A copy that goes in the middle of a match without a word, as at a crash, keeps the match;
+    // started again it offers it, and once both are back the match goes on where it stood, a
+    // roll under way included. The other copy just waits: the host on its port, the joiner
+    // calling again.
+    void goneCopyTakesTheMatchUpAgain_data() {
+        QTest::addColumn<bool>("hostGoes");
+        QTest::newRow("the joiner goes") << false;
+        QTest::newRow("the host goes") << true;
+    }
+    void goneCopyTakesTheMatchUpAgain() {
+        QFETCH(bool, hostGoes);
+        cleanup();
+        QTemporaryDir dir;
+        const auto keep = [&dir](const QString& name) {
+            return [path = dir.filePath(name)](kestrabay::ui::SessionOptions& o) {
+                o.keptConnectionFile = path;
+                o.resume.windowMs = 30000;
+            };
+        };
+        host = std::make_unique<Copy>(0, false, keep("host.txt"));
+        joiner = std::make_unique<Copy>(0, false, keep("joiner.txt"));
+        QVERIFY(Connect(*host, *joiner));
+        const quint16 port = host->session->peerLink()->listenPort();
+        QVERIFY(WaitForTurnStart(*host, *joiner));
+        QVERIFY(Roll(*host, 4));
+        QVERIFY(ClickSpace(*host, 7));
+        QTRY_VERIFY(joiner->board()->dieEnabled());
+        QVERIFY(Roll(*joiner, 1));
+        QTRY_COMPARE(host->board()->status(), QString("Opponent rolled a 1"));
+
+        std::unique_ptr<Copy>& gone = hostGoes ? host : joiner;
+        std::unique_ptr<Copy>& stays = hostGoes ? joiner : host;
+        const QString file = dir.filePath(hostGoes ? "host.txt" : "joiner.txt");
+        const kestrabay::match::MatchState before = gone->state();
+        const QString status = gone->board()->status();
+        gone.reset();
+        QTRY_VERIFY(!stays->board()->awayText().isEmpty());
+        QVERIFY(QFile::exists(file));
+
+        gone = std::make_unique<Copy>(0, false, keep(hostGoes ? "host.txt" : "joiner.txt"));
+        gone->answer = QMessageBox::Yes;
+        QTRY_VERIFY(gone->board() && gone->board()->isVisible());
+        QCOMPARE(gone->boxes.size(), std::size_t{1});
+        QCOMPARE(gone->boxes[0].title, QString("A match under way"));
+        QCOMPARE(gone->boxes[0].text,
+                 QString("Continue your match with %1, 0 coins to 0?  Both of you must choose "
+                         "to continue.")
+                     .arg(hostGoes ? QString("the player who joined you")
+                                   : QString("127.0.0.1 port %1").arg(port)));
+        QVERIFY(gone->state() == before);
+        QCOMPARE(gone->board()->status(), status);
+        QTRY_VERIFY(host->board()->awayText().isEmpty() && joiner->board()->awayText().isEmpty());
+        const auto offered = joiner->controller()->match().Offered();
+        QVERIFY(!offered.empty());
+        QVERIFY(ClickSpace(*joiner, offered.front()));
+        QTRY_VERIFY(host->board()->dieEnabled());
+        QVERIFY(InStep(*host, *joiner));
+        // A match given up leaves nothing to take up.
+        gone.reset();
+        QTRY_VERIFY(!stays->board()->awayText().isEmpty());
+        QTest::mouseClick(stays->board()->giveUpButton(), Qt::LeftButton);
+        QVERIFY(!QFile::exists(dir.filePath(hostGoes ? "joiner.txt" : "host.txt")));
+    }
+
     void lostConnectionAtGameOverAndRematchWithoutPeer() {
         QVERIFY(WaitForTurnStart(*host, *joiner));
         QVERIFY(WinNextMove(*host, *joiner));
