@@ -52,6 +52,9 @@ int RunHeadless(const kestrabay::app::CommandLine& line) {
     kestrabay::seat::ComputerOptions options;
     options.level = *line.computer;
     options.rematchAfterMs = Headless::kRematchAfterMs;
+    if (line.paceMs) {
+        options.paceMs = *line.paceMs;
+    }
     // Its matches are kept apart from those played at the windows.
     QCoreApplication::setApplicationName(QStringLiteral("Kestrabay"));
     Headless player(options,
@@ -63,7 +66,17 @@ int RunHeadless(const kestrabay::app::CommandLine& line) {
     });
     QObject::connect(&player, &Headless::finished,
                      [](bool connectedOnce) { QCoreApplication::exit(connectedOnce ? 0 : 1); });
-    if (line.mode == kestrabay::app::StartMode::Listen) {
+    // A match cut by a crash of this player is taken up where it stood, on the same port or
+    // with the same host.
+    const bool hosts = line.mode == kestrabay::app::StartMode::Listen;
+    player.setKeptFile(kestrabay::record::Archive::DataFolder(
+        QStringLiteral("headless-kept-%1-%2.txt")
+            .arg(hosts ? QStringLiteral("listen") : QStringLiteral("connect"))
+            .arg(line.port)));
+    if (player.takeUpKept(hosts, line.host, line.port)) {
+        return QCoreApplication::exec();
+    }
+    if (hosts) {
         QString error;
         if (!player.listen(line.port, &error)) {
             Print(stderr, QStringLiteral("kestrabay: %1\n").arg(error));

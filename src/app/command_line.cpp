@@ -66,6 +66,11 @@ struct Options {
         QStringLiteral("Host a game on the PORT given as the argument (kestrabay --listen "
                        "2000), %1 unless given.")
             .arg(kDefaultPort)};
+    QCommandLineOption pace{
+        QStringLiteral("pace"),
+        QStringLiteral("With --computer: wait MS milliseconds (0 to 10000) before each roll and "
+                       "each move; 700 unless given."),
+        QStringLiteral("MS")};
     QCommandLineOption computer{
         QStringLiteral("computer"),
         QStringLiteral("Play as the computer at LEVEL (easy, normal or hard), without windows; "
@@ -85,7 +90,7 @@ void Configure(QCommandLineParser& parser, const Options& options) {
     // -h and -v stay short options; everything else is spelt out.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({options.help, options.version, options.connect, options.listen,
-                       options.computer, options.replay});
+                       options.computer, options.pace, options.replay});
     parser.addOptions(options.qt);
     parser.addPositionalArgument(
         QStringLiteral("LINK"),
@@ -340,6 +345,19 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                .arg(Quoted(parser.value(options.computer)));
         } else if (line.mode == StartMode::Window) {
             line.errors << QStringLiteral("--computer needs --connect, --listen or a link");
+        }
+    }
+    if (parser.isSet(options.pace)) {
+        const QString text = parser.value(options.pace);
+        bool ok = AllDigits(text) && text.size() <= 5;
+        const int ms = ok ? text.toInt() : -1;
+        if (!ok || ms > 10000) {
+            line.errors << QStringLiteral("not a pace in milliseconds (0 to 10000): %1")
+                               .arg(Quoted(text));
+        } else if (!parser.isSet(options.computer)) {
+            line.errors << QStringLiteral("--pace needs --computer");
+        } else {
+            line.paceMs = ms;
         }
     }
     return line;

@@ -30,6 +30,7 @@ struct CommandLine {
     QString host;  // Connect: a host name or an IPv4/IPv6 address, without brackets
     quint16 port = kDefaultPort;
     std::optional<ai::Level> computer;  // set: a headless computer player takes the seat
+    std::optional<int> paceMs;          // the headless player's pause before each action
     bool link = false;  // the line names a kestrabay: link, as the desktop hands a clicked one over
     QString replayFile;  // Replay: the match file
     QStringList errors;  // one line each; empty when the line made sense

@@ -1,5 +1,7 @@
 #include "seat/computer_player.h"
 
+#include "record/replay.h"
+
 #include <QPointer>
 #include <QTime>
 
@@ -102,6 +104,34 @@ void ComputerPlayer::begin(bool asHost) {
         pendingLine_ = Line::Greeting;
     }
     schedule(Step::TurnStart, options_.turnStartMs);
+}
+
+bool ComputerPlayer::takeUp(const record::MatchRecord& record) {
+    table::Table table(record.header.host, {link::TimeOfDay, {}});
+    if (!record::Restore(table, record) || table.Over()) {
+        return false;
+    }
+    table.SetTap(options_.tap);
+    table_ = std::move(table);
+    active_ = true;
+    between_ = false;
+    greeted_ = true;
+    spokeThisTurn_ = false;
+    emit logged(QStringLiteral("taking up the kept match: the computer (%1) plays %2")
+                    .arg(QString::fromLatin1(policy_->Name().data(),
+                                             qsizetype(policy_->Name().size())),
+                         who(table_.LocalPlayer())));
+    if (match().Rolling()) {
+        // The roll does not change the board until it resolves.
+        rollFrom_ = match::PositionOf(match().State());
+        rollFace_ = match().State().dieValue;
+        schedule(Step::Move, options_.paceMs);
+    } else if (match().DieEnabled()) {
+        schedule(Step::Roll, options_.paceMs);
+    } else if (!match().TurnStarted()) {
+        schedule(Step::TurnStart, options_.turnStartMs);
+    }
+    return true;
 }
 
 void ComputerPlayer::stop() {

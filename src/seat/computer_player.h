@@ -18,6 +18,7 @@
 
 #include "ai/policy.h"
 #include "match/match.h"
+#include "record/match_file.h"
 #include "table/table.h"
 
 namespace kestrabay::seat {
@@ -58,6 +59,10 @@ public:
     void receive(const std::string& message);
     // More of the opponent's chat line.
     void continueChat(const std::string& bytes);
+    // Plays on in a match kept from an earlier run: the table plays the record through again,
+    // and the player goes on with whatever was its next step. False when the record does not
+    // replay.
+    bool takeUp(const record::MatchRecord& record);
     // A position to play on from, as an analysis or a test sets it up.
     void setPosition(const match::MatchState& state) { table_.SetState(state); }
     // Whether a message may come from the opponent now: what ends its chat line.

@@ -1,5 +1,9 @@
 #include "seat/headless.h"
 
+#include <QFile>
+
+#include "seat/kept_connection_file.h"
+
 namespace kestrabay::seat {
 namespace {
 
@@ -33,8 +37,12 @@ Headless::Headless(ComputerOptions options, const QString& matchFolder, QObject*
       link_(seat_->link()),
       player_(new ComputerPlayer(Tapped(std::move(options), recorder_), this)) {
     connect(player_, &ComputerPlayer::logged, this, &Headless::logged);
-    connect(player_, &ComputerPlayer::send, this,
-            [this](const std::string& message) { seat_->send(message); });
+    connect(player_, &ComputerPlayer::send, this, [this](const std::string& message) {
+        keep(std::span(&message, 1));
+        seat_->send(message);
+    });
+    connect(player_, &ComputerPlayer::handled, this, [this] { keep({}); });
+    connect(player_, &ComputerPlayer::matchEnded, this, &Headless::forgetKept);
     connect(seat_, &Seat::messageReceived, player_, &ComputerPlayer::receive);
     connect(seat_, &Seat::chatContinued, player_, &ComputerPlayer::continueChat);
     // A received chat line ends only where a message the player's table allows begins.
@@ -57,6 +65,7 @@ Headless::Headless(ComputerOptions options, const QString& matchFolder, QObject*
         emit finished(false);
     });
     connect(seat_, &Seat::connectionLost, this, [this] {
+        forgetKept();
         recorder_.End(record::Result::Disconnected);
         player_->stop();
         const int matches = player_->matchesEnded();
@@ -70,6 +79,45 @@ Headless::Headless(ComputerOptions options, const QString& matchFolder, QObject*
 Headless::~Headless() {
     // The player's table reports to the recorder: it goes first.
     delete player_;
+}
+
+void Headless::keep(std::span<const std::string> pending) {
+    const record::MatchRecord* record = recorder_.Current();
+    if (keptFile_.isEmpty() || !seat_->canResume() || !record || player_->betweenMatches()) {
+        return;
+    }
+    if (!SaveKeptConnection(keptFile_, KeptOf(*seat_, *record, pending))) {
+        emit logged(QStringLiteral("the match could not be kept in %1").arg(keptFile_));
+    }
+}
+
+void Headless::forgetKept() {
+    if (!keptFile_.isEmpty()) {
+        QFile::remove(keptFile_);
+    }
+}
+
+bool Headless::takeUpKept(bool asHost, const QString& host, quint16 port) {
+    if (keptFile_.isEmpty()) {
+        return false;
+    }
+    const KeptConnectionRead read = ReadKeptConnectionFile(keptFile_);
+    if (!read.setAside.isEmpty()) {
+        emit logged(QStringLiteral("the kept match could not be read: set aside as %1")
+                        .arg(read.setAside));
+        return false;
+    }
+    const bool same = read.kept && read.kept->host == asHost &&
+                      read.kept->port == int(port) &&
+                      (asHost || QString::fromStdString(read.kept->address) == host);
+    if (!same || !KeptConnectionRecent(*read.kept) || !player_->takeUp(read.kept->record)) {
+        forgetKept();
+        return false;
+    }
+    connectedOnce_ = true;
+    recorder_.Continue(read.kept->record);
+    seat_->takeUp(RejoinOf(*read.kept));
+    return true;
 }
 
 bool Headless::listen(quint16 port, QString* error) {

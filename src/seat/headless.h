@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <memory>
+#include <span>
+#include <string>
 
 #include "link/peer_link.h"
 #include "record/archive.h"
@@ -32,6 +34,12 @@ public:
     // Joins the copy at host:port.
     void connectTo(const QString& host, quint16 port);
     void setHostLookup(link::HostLookup lookup) { link_->setHostLookup(std::move(lookup)); }
+    // Where a match under way is kept, to be taken up after a crash; empty: nowhere.
+    void setKeptFile(const QString& path) { keptFile_ = path; }
+    // Takes up the match kept in the kept file, when there is a recent one of this host or of a
+    // joiner of `host`:`port`: the other copy is waited for as after a drop. False, with the
+    // file gone, when there is none.
+    bool takeUpKept(bool asHost, const QString& host, quint16 port);
 
     ComputerPlayer* player() const { return player_; }
     link::PeerLink* peerLink() const { return link_; }
@@ -44,7 +52,12 @@ signals:
     void finished(bool connectedOnce);
 
 private:
+    // Keeps the match as it will stand once `pending` has gone out.
+    void keep(std::span<const std::string> pending);
+    void forgetKept();
+
     std::unique_ptr<record::Archive> archive_;
+    QString keptFile_;
     record::Recorder recorder_;
     RemoteSeat* seat_;
     link::PeerLink* link_;

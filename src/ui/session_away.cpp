@@ -1,16 +1,14 @@
 // The match against another copy when the connection drops: the board stays, the other copy is
 // waited for with a countdown, and the match goes on when the two meet again.
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include "link/time_of_day.h"
 #include "record/replay.h"
+#include "seat/kept_connection_file.h"
 #include "ui/session.h"
 
 namespace kestrabay::ui {
@@ -74,9 +72,6 @@ void Session::giveUpMatch() {
 
 namespace {
 
-// How long after its last change a kept match is still offered.
-constexpr qint64 kOfferForS = 24 * 60 * 60;
-
 QString OpponentWords(const record::KeptConnection& kept) {
     return kept.host ? Session::tr("the player who joined you")
                      : Session::tr("%1 port %2")
@@ -110,31 +105,8 @@ void Session::keepPeerMatch(const table::Output& out) {
         return;
     }
     // Written before this output's messages go out: a crash after the sending finds them kept.
-    seat::Rejoin rejoin = remote_->rejoin(record::kKeptConnectionMessages);
-    for (const std::string& message : out.send) {
-        rejoin.lastSent.push_back(message);
-        ++rejoin.sent;
-    }
-    if (rejoin.lastSent.size() > record::kKeptConnectionMessages) {
-        rejoin.lastSent.erase(rejoin.lastSent.begin(),
-                              rejoin.lastSent.end() -
-                                  std::ptrdiff_t(record::kKeptConnectionMessages));
-    }
-    record::KeptConnection kept;
-    kept.host = rejoin.host;
-    kept.address = rejoin.host ? std::string() : rejoin.address.toStdString();
-    kept.port = rejoin.port;
-    kept.match = rejoin.match;
-    kept.sent = rejoin.sent;
-    kept.received = rejoin.received;
-    kept.lastSent = std::move(rejoin.lastSent);
-    kept.savedAt = QDateTime::currentSecsSinceEpoch();
-    kept.record = *record;
-    const std::string text = record::WriteKeptConnection(kept);
-    QSaveFile file(options_.keptConnectionFile);
-    QDir().mkpath(QFileInfo(options_.keptConnectionFile).absolutePath());
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit()) {
+    if (!seat::SaveKeptConnection(options_.keptConnectionFile,
+                                  seat::KeptOf(*remote_, *record, out.send))) {
         qCWarning(link::lcLink).noquote()
             << "the match could not be kept in" << options_.keptConnectionFile;
     }
@@ -148,44 +120,40 @@ void Session::forgetPeerMatch() {
 
 bool Session::offerPeerMatch() {
     const QString path = options_.keptConnectionFile;
-    if (path.isEmpty() || !QFile::exists(path)) {
+    if (path.isEmpty()) {
         return false;
     }
-    std::optional<record::KeptConnection> kept;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.read(qint64(record::kMaxFileBytes) + 1);
-        kept = record::ReadKeptConnection(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-        file.close();
-    }
+    seat::KeptConnectionRead read = seat::ReadKeptConnectionFile(path);
     // The match is played through again: a file that does not replay is as bad as a cut one.
     std::unique_ptr<table::Table> table;
-    if (kept) {
-        table = std::make_unique<table::Table>(kept->record.header.host,
+    if (read.kept) {
+        table = std::make_unique<table::Table>(read.kept->record.header.host,
                                                table::TableOptions{link::TimeOfDay, {}});
-        if (!record::Restore(*table, kept->record) || table->Over()) {
-            kept.reset();
+        if (!record::Restore(*table, read.kept->record) || table->Over()) {
+            read.kept.reset();
+            read.setAside = path + QStringLiteral(".unreadable");
+            QFile::remove(read.setAside);
+            QFile::rename(path, read.setAside);
         }
     }
-    if (!kept) {
-        const QString aside = path + QStringLiteral(".unreadable");
-        QFile::remove(aside);
-        QFile::rename(path, aside);
+    if (!read.setAside.isEmpty()) {
         qCWarning(link::lcLink).noquote()
-            << "the kept match could not be read and was set aside:" << aside;
+            << "the kept match could not be read and was set aside:" << read.setAside;
         connection_->setNotice(tr("A kept match could not be read and was set aside."));
         return true;
     }
-    const qint64 age = QDateTime::currentSecsSinceEpoch() - kept->savedAt;
-    if (age < 0 || age > kOfferForS) {
+    if (!read.kept) {
+        return false;
+    }
+    if (!seat::KeptConnectionRecent(*read.kept)) {
         forgetPeerMatch();
         return false;
     }
-    if (showBox(connection_, KeptConnectionBox(*kept, table->Match())) != QMessageBox::Yes) {
+    if (showBox(connection_, KeptConnectionBox(*read.kept, table->Match())) != QMessageBox::Yes) {
         forgetPeerMatch();
         return true;
     }
-    takeUpPeerMatch(*kept, std::move(table));
+    takeUpPeerMatch(*read.kept, std::move(table));
     return true;
 }
 
@@ -202,15 +170,7 @@ void Session::takeUpPeerMatch(const record::KeptConnection& kept,
     BoardWindow* board = boardForUse();
     controller_->restore();
     board->show();
-    seat::Rejoin rejoin;
-    rejoin.host = kept.host;
-    rejoin.address = QString::fromStdString(kept.address);
-    rejoin.port = quint16(kept.port);
-    rejoin.match = kept.match;
-    rejoin.sent = kept.sent;
-    rejoin.received = kept.received;
-    rejoin.lastSent = kept.lastSent;
-    remote_->takeUp(rejoin);
+    remote_->takeUp(seat::RejoinOf(kept));
 }
 
 }  // namespace kestrabay::ui

@@ -21,6 +21,8 @@ private slots:
     void linkFromTheDesktop_data();
     void linkFromTheDesktop();
     void helpNamesEveryOption();
+    void headlessPace_data();
+    void headlessPace();
 };
 
 void CommandLineTest::parse_data() {
@@ -249,11 +251,38 @@ void CommandLineTest::linkFromTheDesktop() {
 void CommandLineTest::helpNamesEveryOption() {
     const QString help = CommandLineHelp();
     for (const char* option : {"--help", "--version", "--connect <HOST[:PORT]>", "--listen",
-                               "--computer <LEVEL>", "--replay <FILE>", "[LINK | PORT | FILE]"}) {
+                               "--computer <LEVEL>", "--pace <MS>", "--replay <FILE>",
+                               "[LINK | PORT | FILE]"}) {
         QVERIFY2(help.contains(QLatin1String(option)), option);
     }
     // Qt's own options are taken, not offered.
     QVERIFY(!help.contains(QLatin1String("platform")));
+}
+
+// The headless player's pace: milliseconds from 0 to 10000, and only for the computer.
+void CommandLineTest::headlessPace_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("pace");  // -1: none
+    QTest::addColumn<QString>("error");
+    const QStringList computer{"--computer", "easy", "--listen", "2000"};
+    QTest::newRow("none") << computer << -1 << QString();
+    QTest::newRow("fast") << computer + QStringList{"--pace", "20"} << 20 << QString();
+    QTest::newRow("none at all") << computer + QStringList{"--pace=0"} << 0 << QString();
+    QTest::newRow("too slow") << computer + QStringList{"--pace", "10001"} << -1
+                              << "not a pace in milliseconds (0 to 10000): \"10001\"";
+    QTest::newRow("not a number") << computer + QStringList{"--pace", "-5"} << -1
+                                  << "not a pace in milliseconds (0 to 10000): \"-5\"";
+    QTest::newRow("without the computer") << QStringList{"--listen", "2000", "--pace", "5"} << -1
+                                          << "--pace needs --computer";
+}
+
+void CommandLineTest::headlessPace() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, pace);
+    QFETCH(QString, error);
+    const CommandLine line = ParseCommandLine(QStringList{"kestrabay"} + arguments);
+    QCOMPARE(line.paceMs.value_or(-1), pace);
+    QCOMPARE(line.errors.join('\n'), error);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
