@@ -5,6 +5,7 @@
 //     --dark  the Fusion style with a dark palette, as a dark desktop theme gives
 //     --coach the coach on: its gauge on the board, its button beside Rematch
 //     --log   the captain's log shown beside the board
+//     --away  the other copy has gone: the board waits for it, counting down
 #include <QApplication>
 #include <QPalette>
 #include <QShortcut>
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     bool dark = false;
     bool coach = false;
     bool log = false;
+    bool away = false;
     QString show = QStringLiteral("board");
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
@@ -68,6 +70,8 @@ int main(int argc, char** argv) {
             coach = true;
         } else if (a == QLatin1String("--log")) {
             log = true;
+        } else if (a == QLatin1String("--away")) {
+            away = true;
         } else if (!a.startsWith(QLatin1Char('-'))) {
             show = a;
         }
@@ -149,6 +153,10 @@ int main(int argc, char** argv) {
         }
         host->board()->activateWindow();
         host->board()->rollShortcut()->activated();
+        if (away) {
+            // Gone without a word, as a crash goes.
+            QTimer::singleShot(300, [&] { joiner.reset(); });
+        }
         QTimer::singleShot(800, [&] { Ready(host->board()); });
     });
     poll.start(50);
