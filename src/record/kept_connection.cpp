@@ -66,7 +66,8 @@ std::string WriteKeptConnection(const KeptConnection& kept) {
 }
 
 std::optional<KeptConnection> ReadKeptConnection(std::string_view bytes) {
-    if (bytes.size() > kMaxBytes) {
+    // Written whole, its last line ended: anything else was cut.
+    if (bytes.size() > kMaxBytes || !bytes.ends_with('\n')) {
         return std::nullopt;
     }
     std::string_view rest = bytes;

@@ -6,12 +6,15 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
 
 #include "link/greeting.h"
 #include "seat/headless.h"
+#include "seat/kept_connection_file.h"
 
 using kestrabay::seat::ComputerOptions;
 using kestrabay::seat::Headless;
@@ -156,6 +159,55 @@ private slots:
         const auto whole = kestrabay::link::ScanGreeting("<KESTRABAY>*1\n<DICE>*1");
         QCOMPARE(whole.verdict, Scan::Whole);
         QCOMPARE(whole.length, std::size_t{14});
+    }
+
+    // A kept match reads back as it was written; a file cut anywhere, or with a field made
+    // wrong, is refused whole, and the program's reader sets it aside.
+    void keptFileReading() {
+        using kestrabay::record::KeptConnection;
+        KeptConnection kept;
+        kept.host = false;
+        kept.address = "pirates.example";
+        kept.port = 1981;
+        kept.match = "00ff00ff00ff00ff";
+        kept.sent = 3;
+        kept.received = 2;
+        kept.lastSent = {"<DICE>*2", "<TXTMSG>*<Player2> a\\b\x01", "<BLCK>"};
+        kept.savedAt = 1797000000;
+        kept.record.header.date = "2026-12-13T16:44:55Z";
+        kept.record.header.program = "1.0";
+        kept.record.header.host = false;
+        kept.record.header.seat = 2;
+        kept.record.header.opponent = "192.0.2.7:1981";
+        kept.record.entries = {{0, kestrabay::record::Entry::Kind::Received, "<DICE>*1"},
+                               {5, kestrabay::record::Entry::Kind::Action, "start"}};
+        const std::string text = kestrabay::record::WriteKeptConnection(kept);
+        QCOMPARE(kestrabay::record::ReadKeptConnection(text), kept);
+        for (std::size_t cut = 0; cut < text.size(); ++cut) {
+            QVERIFY2(!kestrabay::record::ReadKeptConnection(text.substr(0, cut)),
+                     qPrintable(QString("cut at %1").arg(cut)));
+        }
+        const std::pair<const char*, const char*> damaged[] = {
+            {"role join", "role peer"},   {"port 1981", "port 0"},
+            {"port 1981", "port 65536"},  {"match 00ff00ff00ff00ff", "match 00ff"},
+            {"sent 3", "sent 2"},         {"last 3", "last 65"},
+            {"received 2", "received -1"}, {"address pirates.example", "address "},
+        };
+        for (const auto& [from, to] : damaged) {
+            std::string bad = text;
+            bad.replace(bad.find(from), std::strlen(from), to);
+            QVERIFY2(!kestrabay::record::ReadKeptConnection(bad), to);
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath("kept.txt");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(text.substr(0, text.size() / 2)));
+        file.close();
+        const auto read = kestrabay::seat::ReadKeptConnectionFile(path);
+        QVERIFY(!read.kept);
+        QCOMPARE(read.setAside, path + ".unreadable");
+        QVERIFY(!QFile::exists(path) && QFile::exists(read.setAside));
     }
 
     // The match that is never broken tells the same story on both sides, and the two copies
