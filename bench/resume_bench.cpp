@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "link/peer_link.h"
+#include "paint_watch.h"
 #include "play_fixture.h"
 #include "played_matches.h"
 #include "record/replay.h"
@@ -38,35 +39,6 @@ void Report(const char* what, std::vector<double> ms) {
     std::printf("%-44s median %.3f ms, 99th %.3f, max %.3f (%zu samples)\n", what,
                 ms[ms.size() / 2], ms[ms.size() * 99 / 100], ms.back(), ms.size());
 }
-
-// The time of the first paint of `widget` from now on at which `shown` holds.
-class PaintWatch : public QObject {
-public:
-    PaintWatch(QWidget* widget, std::function<bool()> shown, const QElapsedTimer& clock)
-        : widget_(widget), shown_(std::move(shown)), clock_(clock) {
-        widget_->installEventFilter(this);
-    }
-    ~PaintWatch() override {
-        if (widget_) {
-            widget_->removeEventFilter(this);
-        }
-    }
-    qint64 paintedNs() const { return paintedNs_; }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && paintedNs_ < 0 && shown_()) {
-            paintedNs_ = clock_.nsecsElapsed();
-        }
-        return false;
-    }
-
-private:
-    QPointer<QWidget> widget_;
-    std::function<bool()> shown_;
-    const QElapsedTimer& clock_;
-    qint64 paintedNs_ = -1;
-};
 
 // Runs the event loop until `done` holds, looking every millisecond; false after 10 s. (The
 // test library's wait sleeps 10 ms between looks, which would be most of what is measured.)

@@ -298,12 +298,7 @@ void RemoteSeat::resumeFrom(std::uint64_t peerReceived) {
 }
 
 void RemoteSeat::endAway() {
-    phase_ = Phase::Idle;
-    window_.stop();
-    retry_.stop();
-    meet_.stop();
-    link_->reset();
-    match_.clear();
+    reset();
     emit connectionLost();
 }
 
