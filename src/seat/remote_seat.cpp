@@ -158,7 +158,7 @@ void RemoteSeat::onLinkConnected(bool asHost) {
         return;
     }
     beginFresh(asHost, {});
-    if (!asHost) {
+    if (!asHost && greets_) {
         // Said alone, before anything else: a copy that does not know it ignores it.
         offered_ = link::NewMatchName();
         link_->sendFirst(link::BuildGreeting({Greeting::Kind::New, offered_, 0}));
@@ -167,6 +167,9 @@ void RemoteSeat::onLinkConnected(bool asHost) {
 }
 
 void RemoteSeat::onGreeted(const std::string& line) {
+    if (!greets_) {
+        return;
+    }
     const std::optional<Greeting> greeting = link::ParseGreeting(line);
     if (!greeting) {
         qCInfo(link::lcLink) << "ignored a greeting of unknown form";

@@ -47,6 +47,9 @@ public:
 
     link::PeerLink* link() const { return link_; }
     void setResumeTimings(const ResumeTimings& timings) { timings_ = timings; }
+    // Off: the seat speaks only the game's messages, never greeting nor answering a greeting,
+    // as a copy that knows nothing of taking matches up; a drop then ends the match.
+    void setGreets(bool greets) { greets_ = greets; }
     bool listen(quint16 port, QString* error);
     void connectTo(const QString& host, quint16 port);
     // The port of the last listen.
@@ -104,6 +107,7 @@ private:
 
     link::PeerLink* link_;
     ResumeTimings timings_;
+    bool greets_ = true;
     Phase phase_ = Phase::Idle;
     bool host_ = false;
     QString peerHost_;

@@ -67,13 +67,15 @@ struct Match {
 
     // Plays one match; after the `breakAfter`-th message sent (0: never) the connection breaks
     // on the sender's side or on the receiver's.
-    bool play(int breakAfter, bool senderBreaks) {
+    bool play(int breakAfter, bool senderBreaks, bool plainHost = false,
+              bool plainJoiner = false) {
         // The joiner's greeting is answered before the host's first roll, and the joiner's turn
         // start has come by then.
         host.player = std::make_unique<Headless>(Options(kSeed, 50, host));
         joiner.player = std::make_unique<Headless>(Options(kSeed + 1, 0, joiner));
         for (Side* side : {&host, &joiner}) {
             side->player->seat()->setResumeTimings({10000, 2000, 5, 100});
+            side->player->seat()->setGreets(side == &host ? !plainHost : !plainJoiner);
             QObject::connect(side->player.get(), &Headless::logged,
                              [side](const QString& line) { side->log << line; });
             QObject::connect(side->player->seat(), &RemoteSeat::resumed, [this] { ++resumes; });
@@ -246,6 +248,26 @@ private slots:
                      qPrintable(where + ", joiner: " +
                                 Parting(broken.joiner.story, unbroken.joiner.story)));
             QCOMPARE(broken.sent, messages);
+        }
+    }
+
+    // Against a copy that speaks only the game's six messages, on either side, a whole match
+    // plays as before, with the same story; a drop then ends it at once, as it always did.
+    void plainCopyPlaysWholeMatches() {
+        Match unbroken;
+        QVERIFY(unbroken.play(0, true));
+        for (const bool plainHost : {true, false}) {
+            Match match;
+            QVERIFY(match.play(0, true, plainHost, !plainHost));
+            QVERIFY(!match.host.player->seat()->canResume());
+            QVERIFY(!match.joiner.player->seat()->canResume());
+            QCOMPARE(match.host.story, unbroken.host.story);
+            QCOMPARE(match.joiner.story, unbroken.joiner.story);
+            QVERIFY(match.host.log.filter("foul").isEmpty());
+            QVERIFY(match.joiner.log.filter("foul").isEmpty());
+            QSignalSpy finished(match.joiner.player.get(), &Headless::finished);
+            match.host.player->peerLink()->breakOff();
+            QTRY_COMPARE(finished.size(), 1);
         }
     }
 
