@@ -32,6 +32,8 @@ RemoteSeat::RemoteSeat(QObject* parent) : Seat(parent), link_(new link::PeerLink
     for (QTimer* timer : {&window_, &retry_, &meet_}) {
         timer->setSingleShot(true);
     }
+    // The countdown on the board reads it: it must run out when the countdown does.
+    window_.setTimerType(Qt::PreciseTimer);
     connect(&window_, &QTimer::timeout, this, &RemoteSeat::endAway);
     connect(&retry_, &QTimer::timeout, this, &RemoteSeat::meetAgain);
     connect(&meet_, &QTimer::timeout, this, [this] {
