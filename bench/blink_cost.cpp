@@ -14,6 +14,7 @@
 #include <ctime>
 #include <vector>
 
+#include "quiet.h"
 #include "spin.h"
 #include "ui/board_controller.h"
 #include "ui/board_window.h"
@@ -46,11 +47,7 @@ protected:
 }  // namespace
 
 int main(int argc, char** argv) {
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type >= QtCriticalMsg) {
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-        }
-    });
+    QuietPlatformChatter();
     QApplication app(argc, argv);
     const int rolls = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     const int blinks = argc > 2 ? std::max(1, std::atoi(argv[2])) : 500;

@@ -21,6 +21,7 @@
 
 #include "link/peer_link.h"
 #include "play_fixture.h"
+#include "quiet.h"
 #include "spin.h"
 
 namespace {
@@ -82,11 +83,7 @@ void Report(const char* what, std::vector<double> ms) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type >= QtCriticalMsg) {
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-        }
-    });
+    QuietPlatformChatter();
     QApplication app(argc, argv);
     const int moves = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
 
