@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "record/match_file.h"
+#include "quiet.h"
 #include "spin.h"
 #include "ui/history_model.h"
 #include "ui/history_window.h"
@@ -142,12 +143,7 @@ int Shot(const QString& file, int count, const QString& language) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The platform's chatter would bury the figures.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type >= QtCriticalMsg) {
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-        }
-    });
+    QuietPlatformChatter();
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() > 2 && args[1] == QLatin1String("--shot")) {

@@ -10,7 +10,8 @@
 #   - CPU while the targets blink: the 5 s after the first roll, against the floor's 100 ms timer
 #     recolouring its 4 shapes for 5 s
 # Runs in a network namespace of its own with only loopback (the game looks for the router and
-# the LAN), under its own Xvfb, with settings in a fresh directory (sound on, as shipped).
+# the LAN), under its own Xvfb, with settings and kept matches in fresh directories (sound on, as
+# shipped).
 # Needs xvfb, xdotool, iproute2 and util-linux; root or unprivileged user namespaces.
 #   bench/light_vs_floor.sh [ROUNDS [MOVES]]      (5 and 20 unless given)
 # The figures are medians of interleaved runs; on a machine busy with other work they still
@@ -34,8 +35,9 @@ ip link set lo up
 work=$(mktemp -d)
 display=90
 while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-export DISPLAY=:$display XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+export DISPLAY=:$display XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
+    XDG_RUNTIME_DIR=$work/run
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
@@ -72,12 +74,17 @@ stop() {
 }
 median() { printf '%s\n' "$@" | sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
+# Each start finds no match of an earlier run to continue (a stopped match against the computer
+# is kept for the next start).
+fresh_data() { rm -rf "${XDG_DATA_HOME:?}"/*; }
+
 declare -A fig  # "name which" -> space-separated values of the runs
 
 # One start: first frame, memory and libraries at 3 s, wake-ups from 3 s to 13 s.
 start_run() {  # which title command...
     local which=$1 title=$2 t0 a b
     shift 2
+    fresh_data
     t0=$(now_ms)
     "$@" >>"$work/$which.log" 2>&1 &
     pid=$!
@@ -124,6 +131,7 @@ keys_to() {  # name-regex keys...
 # A match against the computer: Computer..., Me, Set sail!, then this player's turns by key.
 game_match() {
     local board='Kestrabay.*written by' a c
+    fresh_data
     "$game" >>"$work/game.log" 2>&1 &
     pid=$!
     keys_to '^     Kestrabay$' alt+o

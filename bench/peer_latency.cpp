@@ -6,10 +6,13 @@
 // and, for the move, its steps: until the state is written to the socket, until the other copy
 // has the message, until it paints. Both copies share one event loop here, so the mover's own
 // repaint may come before the other copy's turn.
-// The turns alternate; each mover rolls a 1 and sails to an offered space.
+// The turns alternate; each mover rolls a 1 and sails to an offered space. The resident memory
+// of the process (both copies) is printed after each tenth of the moves: a long match (MOVES
+// 1000) must not grow.
 //   QT_QPA_PLATFORM=offscreen build/bench/peer_latency [MOVES]
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPlainTextEdit>
 
 #include <algorithm>
@@ -19,11 +22,25 @@
 #include "link/peer_link.h"
 #include "play_fixture.h"
 #include "paint_watch.h"
+#include "quiet.h"
 #include "spin.h"
 
 namespace {
 
 using play::Copy;
+
+double ResidentMiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+        }
+    }
+    return -1;
+}
 
 void Report(const char* what, std::vector<double> ms) {
     if (ms.empty()) {
@@ -38,11 +55,7 @@ void Report(const char* what, std::vector<double> ms) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type >= QtCriticalMsg) {
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-        }
-    });
+    QuietPlatformChatter();
     QApplication app(argc, argv);
     const int moves = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
 
@@ -76,7 +89,14 @@ int main(int argc, char** argv) {
                              }
                          });
     }
+    std::vector<double> residentMiB;  // after each tenth of the moves
     for (int i = 0; i < moves; ++i) {
+        if (i > 0 && i % std::max(1, moves / 10) == 0) {
+            residentMiB.push_back(ResidentMiB());
+        }
+        // The fixture's own record of what was sent is not the program's memory.
+        host.sent.clear();
+        joiner.sent.clear();
         Copy& mover = host.state().currentPlayer == host.local() ? host : joiner;
         Copy& other = &mover == &host ? joiner : host;
         if (!play::Roll(mover, 1)) {
@@ -143,5 +163,11 @@ int main(int argc, char** argv) {
     Report("  ... -> the other copy has the message", receivedMs);
     Report("  the message in -> the other copy painted", drawnMs);
     Report("a chat line -> the other transcript", chatMs);
+    residentMiB.push_back(ResidentMiB());
+    std::printf("resident memory, both copies, after each tenth of the moves (MiB):");
+    for (const double mib : residentMiB) {
+        std::printf(" %.1f", mib);
+    }
+    std::printf("\n");
     return 0;
 }

@@ -21,6 +21,7 @@
 #include "paint_watch.h"
 #include "play_fixture.h"
 #include "played_matches.h"
+#include "quiet.h"
 #include "record/replay.h"
 #include "seat/kept_connection_file.h"
 #include "seat/remote_seat.h"
@@ -171,11 +172,7 @@ int KeptFiles(const QString& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type >= QtCriticalMsg) {
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-        }
-    });
+    QuietPlatformChatter();
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40;
     QTemporaryDir dir;

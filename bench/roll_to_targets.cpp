@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "quiet.h"
 #include "spin.h"
 #include "ui/board_controller.h"
 #include "ui/board_window.h"
@@ -32,12 +33,7 @@ bool AnyTargetOffered(const BoardWindow& board) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The platform's chatter ("does not support raise()" on offscreen) would bury the figures.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type >= QtCriticalMsg) {
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-        }
-    });
+    QuietPlatformChatter();
     QApplication app(argc, argv);
     const int rolls = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
 

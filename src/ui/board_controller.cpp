@@ -93,15 +93,19 @@ void BoardController::show(const table::Output& out) {
         board_->markStillTurn(BoardWindow::StillTurn::None);
         turnStart_.start();
     }
-    board_->render(match(), blinkYellow_);
-    // A new match puts every coin back: no raid.
-    noteChanges(!effects.turnTimerRestarts);
+    // Out first: the other copy draws the move while this one does.
     QPointer<BoardController> self = this;
     for (const std::string& message : out.send) {
         emit messageOut(message);
         if (!self || shutDown_) {
             return;
         }
+    }
+    board_->render(match(), blinkYellow_);
+    // A new match puts every coin back: no raid.
+    noteChanges(!effects.turnTimerRestarts);
+    if (!self || shutDown_) {
+        return;
     }
     bool victory = false;
     bool defeat = false;

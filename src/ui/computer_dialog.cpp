@@ -1,6 +1,7 @@
 #include "ui/computer_dialog.h"
 
 #include <QComboBox>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -8,6 +9,7 @@
 #include <algorithm>
 
 #include "ui/elements.h"
+#include "ui/hidden_surface.h"
 
 namespace kestrabay::ui {
 
@@ -26,8 +28,8 @@ ComputerDialog::ComputerDialog(QWidget* parent) : QDialog(parent) {
     const int width = std::max(260, fontMetrics().horizontalAdvance(windowTitle()) * 5 / 4 + 150);
     setFixedSize(width, 170);
 
-    MakeLabel(this, QStringLiteral("lblLevel"), tr("How fierce a captain?"),
-              QRect(16, 14, 228, 17), Qt::white);
+    MakeLabel(this, QStringLiteral("lblLevel"), tr("How fierce a captain?"), QRect(16, 14, 228, 17),
+              Qt::white);
     level_ = new QComboBox(this);
     level_->setObjectName(QStringLiteral("cboLevel"));
     level_->setGeometry(16, 33, 228, 22);
@@ -93,6 +95,11 @@ Beginner ComputerDialog::beginner() const {
         return Beginner::Me;
     }
     return computer_->isChecked() ? Beginner::Computer : Beginner::Die;
+}
+
+void ComputerDialog::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    ReleaseSurfaceWhenHidden(this, *event, [this] { destroy(); });
 }
 
 }  // namespace kestrabay::ui

@@ -29,6 +29,9 @@ public:
 signals:
     void chosen(kestrabay::ai::Level level, kestrabay::ui::Beginner beginner);
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     QComboBox* level_;
     QRadioButton* me_;

@@ -3,8 +3,8 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCompleter>
+#include <QHideEvent>
 #include <QKeyEvent>
-#include <QStringListModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
@@ -12,10 +12,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringListModel>
 
 #include <algorithm>
 
 #include "ui/elements.h"
+#include "ui/hidden_surface.h"
 #include "ui/units.h"
 
 namespace kestrabay::ui {
@@ -110,9 +112,9 @@ ConnectionWindow::ConnectionWindow(ShowBoxFn showBox, QWidget* parent)
     stop_ = MakeButton(this, QStringLiteral("cmdStop"), tr("&Stop"), TwipsRect(45, 4080, 1095, 375),
                        tr("Stop waiting and go back to the start (Esc)"));
     stop_->hide();
-    notice_ = MakeLabel(this, QStringLiteral("lblNotice"), QString(),
-                        TwipsRect(240, 3840, 4335, 225), Qt::white, SansSerifFont(),
-                        Qt::AlignHCenter | Qt::AlignTop);
+    notice_ =
+        MakeLabel(this, QStringLiteral("lblNotice"), QString(), TwipsRect(240, 3840, 4335, 225),
+                  Qt::white, SansSerifFont(), Qt::AlignHCenter | Qt::AlignTop);
     notice_->hide();
 
     // Help and How to play stay out of the Tab order (their access keys still work), and a
@@ -245,6 +247,12 @@ void ConnectionWindow::showEvent(QShowEvent* event) {
     }
     SelectAddress();
     QWidget::showEvent(event);
+}
+
+void ConnectionWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Hidden through a whole match.
+    ReleaseSurfaceWhenHidden(this, *event, [this] { destroy(); });
 }
 
 void ConnectionWindow::paintEvent(QPaintEvent* event) {

@@ -16,6 +16,21 @@
 #include <cmath>
 
 namespace kestrabay::ui {
+namespace {
+
+bool Opaque(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 255) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 Picture::Picture(const QString& resourcePath) : path_(resourcePath) {
     if (QFile::exists(path_)) {
@@ -58,6 +73,11 @@ QPixmap Picture::pixmap(QSize size, qreal ratio) {
     // The parsed document, and the outlines the painter converted and kept in it, weigh more
     // than the rendering (over 2 MiB for the board's pictures): another size parses it again.
     renderer_.reset();
+    if (Opaque(image)) {
+        // Copied where it is drawn rather than blended: the chart is repainted beneath every
+        // blink of the targets.
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    }
     image.setDevicePixelRatio(ratio);
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     cache_.push_back({deviceSize, pixmap});

@@ -9,8 +9,8 @@
 namespace kestrabay::ui {
 namespace {
 
-constexpr int kStroke = 3;      // the coloured stroke
-constexpr int kHalo = 5;        // black beneath it, so it shows on sea, rock and token alike
+constexpr int kStroke = 3;       // the coloured stroke
+constexpr int kHalo = 5;         // black beneath it, so it shows on sea, rock and token alike
 constexpr int kIslandRing = 15;  // radius of the ring around an offered island's cross
 constexpr int kShipMargin = 3;
 
@@ -25,12 +25,13 @@ QRect MoveBounds(const QLine& move) {
 constexpr int kArrowHead = 16;  // the best move's arrowhead, long
 
 QRect BestBounds(const QLine& move) {
-    return QRect(move.p1(), move.p2()).normalized().adjusted(-kArrowHead - 4, -kArrowHead - 4,
-                                                             kArrowHead + 4, kArrowHead + 4);
+    return QRect(move.p1(), move.p2())
+        .normalized()
+        .adjusted(-kArrowHead - 4, -kArrowHead - 4, kArrowHead + 4, kArrowHead + 4);
 }
 
 constexpr int kFocusMargin = 2;
-constexpr int kNoEntry = 8;  // radius of the sign on a target the pirate bars
+constexpr int kNoEntry = 8;      // radius of the sign on a target the pirate bars
 constexpr int kStillMargin = 6;  // outside the own ship's ring, should both be drawn
 
 QRect StillRing(const QRect& ship) {
@@ -170,16 +171,28 @@ void TurnMarks::setStill(std::optional<Still> still) {
     Replace(still_, still, StillBounds);
 }
 
-void TurnMarks::paintEvent(QPaintEvent*) {
+void TurnMarks::paintEvent(QPaintEvent* event) {
+    // A blink repaints the targets alone: the other marks are stroked only where they show.
+    const QRegion& dirty = event->region();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     // The opponent's trail lies beneath the ring and the targets.
-    DrawLastMove(painter);
-    DrawBestMove(painter);
-    DrawStill(painter);
-    DrawOwnShip(painter);
-    DrawOffer(painter);
-    DrawFocusFrame(painter);
+    if (move_ && dirty.intersects(MoveBounds(*move_))) {
+        DrawLastMove(painter);
+    }
+    if (best_ && dirty.intersects(BestBounds(*best_))) {
+        DrawBestMove(painter);
+    }
+    if (still_ && dirty.intersects(StillBounds(*still_))) {
+        DrawStill(painter);
+    }
+    if (ship_ && dirty.intersects(ShipRing(*ship_).adjusted(-kHalo, -kHalo, kHalo, kHalo))) {
+        DrawOwnShip(painter);
+    }
+    DrawOffer(painter, dirty);
+    if (focus_ && dirty.intersects(FocusBounds(*focus_))) {
+        DrawFocusFrame(painter);
+    }
 }
 
 void TurnMarks::DrawFocusFrame(QPainter& painter) const {
@@ -245,19 +258,26 @@ void TurnMarks::PaintOfferPictures() {
     }
 }
 
-void TurnMarks::DrawOffer(QPainter& painter) {
+void TurnMarks::DrawOffer(QPainter& painter, const QRegion& dirty) {
     if (offer_.empty()) {
         return;
     }
     if (offerPictures_.empty() || offerPicturesRatio_ != devicePixelRatioF()) {
         PaintOfferPictures();
     }
+    const auto shows = [&dirty](const OfferPicture& p) {
+        return dirty.intersects(QRect(p.at, p.halo.deviceIndependentSize().toSize()));
+    };
     // All the black first, as one stroke would lay it, then the colour over it.
     for (const OfferPicture& p : offerPictures_) {
-        painter.drawPixmap(p.at, p.halo);
+        if (shows(p)) {
+            painter.drawPixmap(p.at, p.halo);
+        }
     }
     for (const OfferPicture& p : offerPictures_) {
-        painter.drawPixmap(p.at, yellow_ ? p.yellow : p.red);
+        if (shows(p)) {
+            painter.drawPixmap(p.at, yellow_ ? p.yellow : p.red);
+        }
     }
     // A way the pirate holds: a no-entry sign instead of the lit marks, on the island or at the
     // end of the water space, clear of the pirate on it.

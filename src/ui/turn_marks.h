@@ -63,7 +63,7 @@ protected:
 private:
     template <typename T, typename AreaOf>
     void Replace(std::optional<T>& mark, std::optional<T> value, AreaOf areaOf);
-    void DrawOffer(class QPainter& painter);
+    void DrawOffer(class QPainter& painter, const QRegion& dirty);
     void DrawOwnShip(class QPainter& painter) const;
     void DrawLastMove(class QPainter& painter) const;
     void DrawBestMove(class QPainter& painter) const;

@@ -18,9 +18,9 @@
 #include "match/match.h"
 #include "ui/board_controller.h"
 #include "ui/board_window.h"
-#include "ui/turn_marks.h"
 #include "ui/connection_window.h"
 #include "ui/elements.h"
+#include "ui/turn_marks.h"
 #include "window_test_support.h"
 
 using namespace kestrabay;
@@ -44,6 +44,7 @@ private slots:
     void placeToken_data();
     void placeToken();
     void moveRepaintsOnlyWhatChanges();
+    void marksDrawnPieceByPieceAsAWhole();
     void coinMarks();
     void dieAndStatus();
     void turnSign_data();
@@ -340,6 +341,46 @@ void BoardWindowTest::moveRepaintsOnlyWhatChanges() {
     // Over the island only its cross and the marks are painted; the status line above changes
     // too.
     QCOMPARE(recorder.painted.intersected(saseno), outlines.intersected(saseno));
+}
+
+void BoardWindowTest::marksDrawnPieceByPieceAsAWhole() {
+    // A repaint strokes a mark only where the repainted area meets its bounds: every mark must
+    // lie within them, or a blink beside it would leave it cut off.
+    QWidget surface;
+    surface.resize(240, 200);
+    TurnMarks marks(&surface);
+    TurnMarks::Offer sea;
+    sea.oval = QRect(20, 20, 40, 24);
+    TurnMarks::Offer island;
+    island.cross[0] = QLine(120, 30, 140, 50);
+    island.cross[1] = QLine(120, 50, 140, 30);
+    TurnMarks::Offer barred;
+    barred.oval = QRect(160, 140, 50, 20);
+    barred.barred = true;
+    for (const bool yellow : {true, false}) {
+        marks.setOffer({sea, island, barred}, yellow);
+        marks.setOwnShip(QRect(60, 100, 20, 16));
+        marks.setLastMove(QLine(30, 170, 100, 120));
+        marks.setBestMove(QLine(200, 40, 150, 110));
+        marks.setFocusFrame(QRect(16, 16, 48, 32));
+        marks.setStill(TurnMarks::Still{QRect(180, 90, 20, 16), true});
+
+        QImage whole(surface.size(), QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::transparent);
+        marks.render(&whole, {}, QRegion(), QWidget::RenderFlags());
+        QImage pieces(surface.size(), QImage::Format_ARGB32_Premultiplied);
+        pieces.fill(Qt::transparent);
+        for (int y = 0; y < surface.height(); y += 8) {
+            for (int x = 0; x < surface.width(); x += 8) {
+                const QRect tile(x, y, 8, 8);
+                marks.render(&pieces, tile.topLeft(), QRegion(tile), QWidget::RenderFlags());
+            }
+        }
+        QImage blank(surface.size(), QImage::Format_ARGB32_Premultiplied);
+        blank.fill(Qt::transparent);
+        QVERIFY(whole != blank);
+        QCOMPARE(pieces, whole);
+    }
 }
 
 void BoardWindowTest::coinMarks() {

@@ -27,6 +27,7 @@ private slots:
     void buttonsReport();
     void addressSelectedAgainWhenABoxCloses();
     void typingIsNotUndoneByRepaints();
+    void hiddenWindowGivesBackItsSurface();
 };
 
 void ConnectionWindowTest::layout_data() {
@@ -278,6 +279,34 @@ void ConnectionWindowTest::typingIsNotUndoneByRepaints() {
     // The window itself painted again (uncovered): the whole address is selected.
     window.repaint();
     QCOMPARE(address->selectedText(), QStringLiteral("192.0.2.7"));
+}
+
+void ConnectionWindowTest::hiddenWindowGivesBackItsSurface() {
+    ConnectionWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.addressBox()->setText(QStringLiteral("192.0.2.7"));
+    const QRect placed = window.geometry();
+
+    // Hidden through a match: the window system's window and its pixels go once the loop turns.
+    window.hide();
+    QVERIFY(window.windowHandle());
+    QTRY_VERIFY(!window.windowHandle());
+
+    // Back after the match: where it stood, with what was typed, and it still answers.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.geometry(), placed);
+    QCOMPARE(window.addressBox()->text(), QStringLiteral("192.0.2.7"));
+    QSignalSpy connects(&window, &ConnectionWindow::connectClicked);
+    QTest::mouseClick(window.connectButton(), Qt::LeftButton);
+    QCOMPARE(connects.count(), 1);
+
+    // Hidden and shown again before the loop turns: it keeps what it has.
+    window.hide();
+    window.show();
+    QTest::qWait(20);
+    QVERIFY(window.windowHandle());
 }
 
 QTEST_MAIN(ConnectionWindowTest)

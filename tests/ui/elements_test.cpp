@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,12 +14,22 @@ static const char kHalfRed[] =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)"
     R"(<rect x="0" y="0" width="10" height="10" fill="#ff0000"/></svg>)";
 
+// Opaque all over, and a disc whose corners are empty and whose rim is partly covered.
+static const char kFullBlue[] =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)"
+    R"(<rect x="0" y="0" width="20" height="10" fill="#0000ff"/></svg>)";
+static const char kDisc[] =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20" viewBox="0 0 20 20">)"
+    R"(<circle cx="10" cy="10" r="9.5" fill="#0000ff"/></svg>)";
+
 class ElementsTest : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void pictureIsSharpAtEveryPixelRatio();
+    void pictureKeepsItsTransparency_data();
+    void pictureKeepsItsTransparency();
     void imagePlacesItsPicture_data();
     void imagePlacesItsPicture();
     void imageClicks_data();
@@ -73,6 +84,43 @@ void ElementsTest::pictureIsSharpAtEveryPixelRatio() {
     picture.pixmap(QSize(20, 10), 2.0);
     picture.pixmap(QSize(20, 10), 1.0);
     QCOMPARE(picture.cachedRenderings(), 2);
+}
+
+void ElementsTest::pictureKeepsItsTransparency_data() {
+    QTest::addColumn<QByteArray>("svg");
+    QTest::addColumn<QPoint>("probe");
+    QTest::addColumn<int>("alpha");  // at the probe, drawn over white
+    QTest::addColumn<bool>("opaque");
+
+    QTest::newRow("opaque all over") << QByteArray(kFullBlue) << QPoint(19, 9) << 255 << true;
+    QTest::newRow("empty right half") << QByteArray(kHalfRed) << QPoint(15, 5) << 0 << false;
+    QTest::newRow("empty corner of a disc") << QByteArray(kDisc) << QPoint(0, 0) << 0 << false;
+    QTest::newRow("middle of a disc") << QByteArray(kDisc) << QPoint(10, 10) << 255 << false;
+}
+
+void ElementsTest::pictureKeepsItsTransparency() {
+    QFETCH(QByteArray, svg);
+    QFETCH(QPoint, probe);
+    QFETCH(int, alpha);
+    QFETCH(bool, opaque);
+
+    const QString path = dir_.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".svg");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(svg);
+    file.close();
+    Picture picture(path);
+    const QPixmap pixmap = picture.pixmap(picture.naturalSize(), 1.0);
+    // An opaque picture is copied where it is drawn; any other is blended over what lies below.
+    QCOMPARE(!pixmap.hasAlphaChannel(), opaque);
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(qAlpha(image.pixel(probe)), alpha);
+
+    QImage drawn(pixmap.size(), QImage::Format_ARGB32);
+    drawn.fill(Qt::white);
+    QPainter(&drawn).drawPixmap(0, 0, pixmap);
+    const QRgb at = drawn.pixel(probe);
+    QCOMPARE(at, alpha == 0 ? qRgb(255, 255, 255) : image.pixel(probe));
 }
 
 void ElementsTest::imagePlacesItsPicture_data() {
