@@ -1,5 +1,5 @@
 // A match against the computer, played by a process of its own that is killed outright at random
-// moments: after every kill the kept file reads whole (or there is none, between matches), and a
+// moments (after a few moves of its own, and anywhere in what follows): after every kill the kept file reads whole (or there is none, between matches), and a
 // new session takes the last one up at the very position it holds.
 //   computer_crash_test --child FILE   plays on and on, keeping the match in FILE
 #include <QApplication>
@@ -50,6 +50,8 @@ int Child(const QString& file) {
             controller->roll();
         } else if (controller->match().Offering() && !controller->match().Offered().empty()) {
             controller->clickSpace(controller->match().Offered().front());
+            std::puts("moved");
+            std::fflush(stdout);
         }
     });
     play.start(2);
@@ -70,16 +72,23 @@ private slots:
         std::mt19937 random(20261213);
         int kept = 0;
         std::set<std::string> positions;
-        for (int round = 0; round < 12; ++round) {
+        bool lastKept = false;
+        // Twelve kills, and more while the last one came between two matches.
+        for (int round = 0; round < 12 || (!lastKept && round < 24); ++round) {
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(), {"--child", file});
-            QVERIFY(child.waitForReadyRead(10000));
-            QTest::qWait(std::uniform_int_distribution<int>(20, 400)(random));
+            // A few moves of this side, then a moment anywhere in what follows.
+            const int moves = std::uniform_int_distribution<int>(1, 6)(random);
+            QByteArray out;
+            QTRY_VERIFY_WITH_TIMEOUT((out += child.readAllStandardOutput()).count("moved") >= moves,
+                                     20000);
+            QTest::qWait(std::uniform_int_distribution<int>(0, 30)(random));
             child.kill();
             QVERIFY(child.waitForFinished(5000));
             // Whole, or none: never a file that must be set aside.
             const kestrabay::ui::KeptFileRead read = kestrabay::ui::ReadKeptFile(file);
             QVERIFY2(read.setAside.isEmpty(), qPrintable(QString("round %1").arg(round)));
+            lastKept = read.kept.has_value();
             if (read.kept) {
                 ++kept;
                 positions.insert(kestrabay::ui::WriteKept(*read.kept));
@@ -91,9 +100,7 @@ private slots:
         qInfo().noquote() << "kept positions:" << positions.size();
         // The last kept match goes on where it was.
         const std::optional<kestrabay::ui::KeptMatch> last = kestrabay::ui::ReadKeptFile(file).kept;
-        if (!last) {
-            QSKIP("the last kill came between two matches");
-        }
+        QVERIFY(last);
         SessionOptions options = Options(file);
         options.computer.paceMs = 60000;  // the computer waits while the board is looked at
         Session session(options);
