@@ -100,9 +100,11 @@ struct Match {
         QDeadlineTimer deadline(30000);
         while (!deadline.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            // A break after the last message is met again too, after the match has ended.
             if (host.player->player()->matchesEnded() == 1 &&
                 joiner.player->player()->matchesEnded() == 1 &&
-                !host.player->player()->waiting() && !joiner.player->player()->waiting()) {
+                !host.player->player()->waiting() && !joiner.player->player()->waiting() &&
+                !host.player->seat()->isAway() && !joiner.player->seat()->isAway()) {
                 return true;
             }
         }
