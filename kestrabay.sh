@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 # What building and playing need; what the tests need on top; what making the package needs.
 play_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
     fonts-liberation pkg-config libavahi-client-dev libminiupnpc-dev libnatpmp-dev
-    qt6-multimedia-dev)
+    libpulse-dev)
 test_packages=(desktop-file-utils appstream man-db)
 package_packages=(dpkg-dev file)
 

@@ -76,10 +76,11 @@ grep -q '^x-scheme-handler/kestrabay=.*kestrabay\.desktop' /usr/share/applicatio
 grep -q '^application/x-kestrabay-match=.*kestrabay\.desktop' /usr/share/applications/mimeinfo.cache ||
     fail "the desktop database does not open match files with the game"
 
-# Sounds come from a module the program opens at the first sound; it needs Qt Multimedia.
+# Sounds come from a module the program opens at the first sound; it needs the sound server's
+# client library.
 dpkg -L kestrabay | grep -q '/kestrabay/sound/kestrabay_sound\.so$' || fail "the sound module is not installed"
-dpkg-deb -f "$deb" Depends | grep -q 'libqt6multimedia6' ||
-    fail "the package does not depend on Qt Multimedia, which the sound module needs"
+dpkg-deb -f "$deb" Depends | grep -q 'libpulse0' ||
+    fail "the package does not depend on libpulse0, which the sound module needs"
 
 echo "== validators"
 desktop-file-validate /usr/share/applications/kestrabay.desktop

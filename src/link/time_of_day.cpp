@@ -1,17 +1,50 @@
 #include "link/time_of_day.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTime>
 
 namespace kestrabay::link {
 
+QString WithoutTimeZone(const QString& format) {
+    // Scanned by hand: this runs for every state message, and a regular expression would bring
+    // the whole expression engine into memory for it.
+    QString out;
+    out.reserve(format.size());
+    qsizetype i = 0;
+    while (i < format.size()) {
+        if (format.at(i) != QLatin1Char('t')) {
+            out += format.at(i++);
+            continue;
+        }
+        // Back over the blanks and the opening bracket already copied.
+        qsizetype keep = out.size();
+        while (keep > 0 && out.at(keep - 1).isSpace()) {
+            --keep;
+        }
+        if (keep > 0 &&
+            (out.at(keep - 1) == QLatin1Char('(') || out.at(keep - 1) == QLatin1Char('['))) {
+            --keep;
+            while (keep > 0 && out.at(keep - 1).isSpace()) {
+                --keep;
+            }
+        }
+        out.truncate(keep);
+        while (i < format.size() && format.at(i) == QLatin1Char('t')) {
+            ++i;
+        }
+        while (i < format.size() && format.at(i).isSpace()) {
+            ++i;
+        }
+        if (i < format.size() &&
+            (format.at(i) == QLatin1Char(')') || format.at(i) == QLatin1Char(']'))) {
+            ++i;
+        }
+    }
+    return out;
+}
+
 std::string TimeOfDay() {
-    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
-    // Without the time zone, and without the brackets some regions put around it.
-    static const QRegularExpression zone(QStringLiteral("\\s*[(\\[]?\\s*t+\\s*[)\\]]?"));
-    format.remove(zone);
-    format = format.trimmed();
+    QString format = WithoutTimeZone(QLocale::system().timeFormat(QLocale::LongFormat)).trimmed();
     if (!format.contains(QLatin1Char('s'))) {
         format = QStringLiteral("HH:mm:ss");
     }

@@ -3,10 +3,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QLibrary>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QMenu>
+#include <QResource>
 #include <QWidget>
+
+#include <dlfcn.h>
+
+#include <cstring>
 
 #include "ui/sound/sound_backend.h"
 
@@ -30,15 +35,13 @@ std::unique_ptr<SoundBackend> OpenSoundBackend() {
     };
     QStringList errors;
     for (const QString& place : places) {
-        QLibrary module(place);
-        // QLibrary never unloads by itself: the module stays for the rest of the run.
-        if (module.load()) {
-            if (auto create =
-                    reinterpret_cast<NewSoundBackendFn>(module.resolve(kNewSoundBackend))) {
+        // Opened as it is, never closed: the module stays for the rest of the run.
+        if (void* module = dlopen(QFile::encodeName(place).constData(), RTLD_NOW | RTLD_LOCAL)) {
+            if (auto create = reinterpret_cast<NewSoundBackendFn>(dlsym(module, kNewSoundBackend))) {
                 return std::unique_ptr<SoundBackend>(create());
             }
         }
-        errors << module.errorString();
+        errors << QString::fromLocal8Bit(dlerror());
     }
     qCWarning(lcSound).noquote() << "no sound:" << errors.join(QStringLiteral("; "));
     return nullptr;
@@ -48,14 +51,64 @@ EffectSoundPlayer::EffectSoundPlayer() = default;
 
 EffectSoundPlayer::~EffectSoundPlayer() = default;
 
+std::optional<SoundClip> ReadWave(const uchar* data, qint64 size) {
+    const auto word = [data](qint64 at) {
+        return quint32(data[at]) | quint32(data[at + 1]) << 8 | quint32(data[at + 2]) << 16 |
+               quint32(data[at + 3]) << 24;
+    };
+    const auto half = [data](qint64 at) { return quint16(data[at] | data[at + 1] << 8); };
+    if (!data || size < 12 || std::memcmp(data, "RIFF", 4) != 0 ||
+        std::memcmp(data + 8, "WAVE", 4) != 0) {
+        return std::nullopt;
+    }
+    std::optional<SoundClip> clip;
+    bool format = false;
+    for (qint64 at = 12; at + 8 <= size;) {
+        const quint32 length = word(at + 4);
+        const qint64 body = at + 8;
+        if (length > quint64(size - body)) {
+            return std::nullopt;  // cut short
+        }
+        if (std::memcmp(data + at, "fmt ", 4) == 0) {
+            if (length < 16 || half(body) != 1 || half(body + 14) != 16 || half(body + 2) == 0 ||
+                half(body + 2) > 8 || word(body + 4) == 0 || word(body + 4) > 192000) {
+                return std::nullopt;  // not 16-bit PCM
+            }
+            format = true;
+            clip.emplace();
+            clip->channels = half(body + 2);
+            clip->rate = int(word(body + 4));
+        } else if (std::memcmp(data + at, "data", 4) == 0 && format) {
+            clip->samples = data + body;
+            clip->bytes = length - length % (2 * std::size_t(clip->channels));
+            return clip->bytes > 0 ? clip : std::nullopt;
+        }
+        at = body + length + (length & 1);
+    }
+    return std::nullopt;
+}
+
 void EffectSoundPlayer::play(Sound sound) {
     if (!opened_) {
         opened_ = true;
         backend_ = OpenSoundBackend();
     }
-    if (backend_) {
-        backend_->play(static_cast<int>(sound), SoundResource(sound));
+    if (!backend_) {
+        return;
     }
+    std::optional<SoundClip>& clip = clips_[static_cast<std::size_t>(sound)];
+    if (!clip) {
+        // Resources are compiled in uncompressed: the data stays where it is for the whole run.
+        const QResource file(SoundResource(sound).mid(3));  // "qrc:/..." as ":/..."
+        if (file.compressionAlgorithm() == QResource::NoCompression) {
+            clip = ReadWave(file.data(), file.size());
+        }
+        if (!clip) {
+            qCWarning(lcSound).noquote() << "cannot play" << file.fileName();
+            clip = SoundClip{};  // tried once, silent from now on
+        }
+    }
+    backend_->play(*clip);
 }
 
 void SystemAlert(QWidget* window) {

@@ -9,6 +9,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include "ui/sound/sound_backend.h"
 
 class QAction;
 class QMenu;
@@ -22,6 +25,10 @@ inline constexpr int kSoundCount = 6;
 // "qrc:/assets/sounds/<name>.wav"
 QString SoundResource(Sound sound);
 
+// The samples of a WAV file held in memory (16-bit PCM, as the program's sounds are); none when
+// the file is anything else or is cut short. The clip points into `data`.
+std::optional<SoundClip> ReadWave(const uchar* data, qint64 size);
+
 // Plays one sound; a test puts a recorder in its place.
 class SoundPlayer {
 public:
@@ -31,10 +38,9 @@ public:
 
 class SoundBackend;
 
-// The sounds compiled into the program, through Qt Multimedia in the sound module. Nothing is
-// opened or loaded before the first sound plays: then the module, the audio device and that
-// sound's file. Without the module or an audio device the sounds are silent and nothing else
-// changes.
+// The sounds compiled into the program, played through the sound module. Nothing is opened or
+// loaded before the first sound plays: then the module and the audio server's client. Without the
+// module or a sound server the sounds are silent and nothing else changes.
 class EffectSoundPlayer : public SoundPlayer {
 public:
     EffectSoundPlayer();
@@ -44,6 +50,8 @@ public:
 private:
     bool opened_ = false;
     std::unique_ptr<SoundBackend> backend_;
+    // Each sound's samples, read on its first play: straight from the program's file.
+    std::array<std::optional<SoundClip>, kSoundCount> clips_;
 };
 
 // Opens the sound module, looked for next to the program and then where it is installed;

@@ -1,7 +1,6 @@
 #include "ui/match_texts.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <type_traits>
 #include <utility>
@@ -90,25 +89,33 @@ QString Fill(const QString& pattern, const StatusLine& line) {
 // The English line the peer sent, taken apart again so that it can be shown in this copy's
 // language.
 StatusLine Recognise(const QString& text) {
-    static const auto patterns = [] {
-        std::vector<QRegularExpression> list;
-        for (const char* source : kStatusLines) {
-            QString expression;
-            const QStringList pieces = QString::fromLatin1(source).split(QLatin1Char('%'));
-            expression += QRegularExpression::escape(pieces.front());
-            for (qsizetype i = 1; i < pieces.size(); ++i) {
-                // Every % in these lines starts a marker %1 or %2.
-                expression += QStringLiteral("(.*)") + QRegularExpression::escape(pieces[i].mid(1));
+    // Matched by hand, each marker taking as much as it can: this runs for every state from the
+    // peer, and a regular expression would bring the whole expression engine into memory for it.
+    for (const char* source : kStatusLines) {
+        const QLatin1String line(source);
+        const qsizetype first = line.indexOf(QLatin1Char('%'));
+        if (first < 0) {
+            if (text == line) {
+                return {source};
             }
-            list.emplace_back(QRegularExpression::anchoredPattern(expression),
-                              QRegularExpression::DotMatchesEverythingOption);
+            continue;
         }
-        return list;
-    }();
-    for (std::size_t i = 0; i < patterns.size(); ++i) {
-        const QRegularExpressionMatch found = patterns[i].match(text);
-        if (found.hasMatch()) {
-            return {kStatusLines[i], found.captured(1), found.captured(2)};
+        // Every % in these lines starts a marker %1 or %2, and no line has more than two.
+        const qsizetype second = line.indexOf(QLatin1Char('%'), first + 2);
+        const QLatin1String head = line.first(first);
+        const QLatin1String tail = line.sliced((second < 0 ? first : second) + 2);
+        if (text.size() < head.size() + tail.size() || !text.startsWith(head) ||
+            !text.endsWith(tail)) {
+            continue;
+        }
+        const QString filled = text.sliced(head.size(), text.size() - head.size() - tail.size());
+        if (second < 0) {
+            return {source, filled};
+        }
+        const QLatin1String middle = line.sliced(first + 2, second - first - 2);
+        const qsizetype at = filled.lastIndexOf(middle);
+        if (at >= 0) {
+            return {source, filled.first(at), filled.sliced(at + middle.size())};
         }
     }
     return {nullptr, text, {}};

@@ -305,6 +305,10 @@ private slots:
             // Filled in one pass: a marker in what the peer sent stays as it is.
             {"Player %2 rolled a %1", "Spieler %2 hat eine %1 gewürfelt"},
             {"Opponent rolled a 5 and a half", "Der Gegner hat eine 5 and a half gewürfelt"},
+            // The first marker takes all it can.
+            {"Player 2 rolled a 3 rolled a 4", "Spieler 2 rolled a 3 hat eine 4 gewürfelt"},
+            {"Player  rolled a ", "Spieler  hat eine  gewürfelt"},
+            {"Player rolled a 3", "Player rolled a 3"},
             {"Aye, a line no copy of ours writes", "Aye, a line no copy of ours writes"},
             {"It's player 1's turn.  Roll the dice.  Now!",
              "It's player 1's turn.  Roll the dice.  Now!"},

@@ -1,18 +1,28 @@
-// The sounds through Qt Multimedia live in a module of their own (kestrabay_sound.so), opened at
-// the first sound that plays: a start that plays none maps neither Qt Multimedia nor the audio
-// server's client libraries. This is the one function it exports, and what it returns.
+// The sounds are played by a module of their own (kestrabay_sound.so), opened at the first sound
+// that plays: a start that plays none maps neither the module nor the audio server's client
+// libraries. The module talks to the sound server directly and links no Qt, so that opening it
+// adds only the audio libraries themselves. This is the one function it exports, and what it
+// returns. Plain C++.
 #pragma once
 
-#include <QString>
+#include <cstddef>
 
 namespace kestrabay::ui {
+
+// Samples to play: signed 16-bit little-endian PCM, interleaved. The samples stay where they are
+// for the rest of the run (they are compiled into the program).
+struct SoundClip {
+    const void* samples = nullptr;
+    std::size_t bytes = 0;
+    int rate = 0;
+    int channels = 0;
+};
 
 class SoundBackend {
 public:
     virtual ~SoundBackend() = default;
-    // Plays the sound file `source` (a qrc: URL); `slot` names it among the program's sounds,
-    // so that each file is loaded once, on its first play.
-    virtual void play(int slot, const QString& source) = 0;
+    // Starts playing `clip` and returns at once; sounds asked for together play together.
+    virtual void play(const SoundClip& clip) = 0;
 };
 
 // extern "C" SoundBackend* kestrabay_new_sound_backend(): a new backend, owned by the caller.
