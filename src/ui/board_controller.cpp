@@ -5,6 +5,7 @@
 
 #include "link/messages.h"
 #include "link/peer_link.h"
+#include "ui/heap_trim.h"
 #include "ui/match_texts.h"
 #include "ui/peer_callouts.h"
 
@@ -78,6 +79,7 @@ void BoardController::show(const table::Output& out) {
         return;
     }
     emit shown(out);
+    TrimHeapWhenQuiet();
     const match::Effects& effects = out.effects;
     if (effects.offerChanged) {
         if (match().Offering()) {
