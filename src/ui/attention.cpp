@@ -61,8 +61,7 @@ std::optional<SoundClip> ReadWave(const uchar* data, qint64 size) {
         std::memcmp(data + 8, "WAVE", 4) != 0) {
         return std::nullopt;
     }
-    std::optional<SoundClip> clip;
-    bool format = false;
+    std::optional<SoundClip> clip;  // once the format chunk has been read
     for (qint64 at = 12; at + 8 <= size;) {
         const quint32 length = word(at + 4);
         const qint64 body = at + 8;
@@ -74,11 +73,10 @@ std::optional<SoundClip> ReadWave(const uchar* data, qint64 size) {
                 half(body + 2) > 8 || word(body + 4) == 0 || word(body + 4) > 192000) {
                 return std::nullopt;  // not 16-bit PCM
             }
-            format = true;
             clip.emplace();
             clip->channels = half(body + 2);
             clip->rate = int(word(body + 4));
-        } else if (std::memcmp(data + at, "data", 4) == 0 && format) {
+        } else if (std::memcmp(data + at, "data", 4) == 0 && clip) {
             clip->samples = data + body;
             clip->bytes = length - length % (2 * std::size_t(clip->channels));
             return clip->bytes > 0 ? clip : std::nullopt;

@@ -84,13 +84,13 @@ private:
 
     // False when the server could not be reached.
     bool playOne(const SoundClip& clip) {
-        pa_sample_spec spec{};
-        spec.format = PA_SAMPLE_S16LE;
-        spec.rate = static_cast<std::uint32_t>(clip.rate);
-        spec.channels = static_cast<std::uint8_t>(clip.channels);
+        pa_sample_spec samples{};
+        samples.format = PA_SAMPLE_S16LE;
+        samples.rate = static_cast<std::uint32_t>(clip.rate);
+        samples.channels = static_cast<std::uint8_t>(clip.channels);
         int error = 0;
         pa_simple* stream = pa_simple_new(nullptr, "Kestrabay", PA_STREAM_PLAYBACK, nullptr,
-                                          "Kestrabay sound", &spec, nullptr, nullptr, &error);
+                                          "Kestrabay sound", &samples, nullptr, nullptr, &error);
         if (!stream) {
             if (!told_.exchange(true)) {
                 std::fprintf(stderr, "kestrabay: no sound: %s\n", pa_strerror(error));
