@@ -121,6 +121,9 @@ void BoardWindow::renderOffer(const match::Match& match, bool blinkYellow) {
         const QColor colour = offered ? lit : QColor(Qt::black);
         if (ovals_[s]) {
             ovals_[s]->setColour(colour);
+            // An offered water space's outline lies under the turn marks' wide stroke, unless
+            // the pirate bars the way in (then a sign is drawn instead, and the outline shows).
+            ovals_[s]->setCovered(offered && !match.IsBarred(static_cast<match::SpaceId>(s)));
         } else {
             crosses_[s][0]->setColour(colour);
             crosses_[s][1]->setColour(colour);

@@ -255,6 +255,15 @@ ShapeElement::ShapeElement(QWidget* parent, const QString& name, Kind kind, QRec
 void ShapeElement::setColour(QColor colour) {
     if (colour_ != colour) {
         colour_ = colour;
+        if (!covered_) {
+            update();
+        }
+    }
+}
+
+void ShapeElement::setCovered(bool covered) {
+    if (covered_ != covered) {
+        covered_ = covered;
         update();
     }
 }
@@ -270,6 +279,9 @@ QRectF ShapeElement::outline() const {
 }
 
 void ShapeElement::paintEvent(QPaintEvent*) {
+    if (covered_) {
+        return;
+    }
     QPainter painter(this);
     painter.setPen(QPen(colour_, 1));
     painter.setBrush(Qt::NoBrush);

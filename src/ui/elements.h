@@ -137,6 +137,10 @@ public:
     QColor colour() const { return colour_; }
     void setColour(QColor colour);
     QRectF outline() const;  // where the outline is drawn, in the element's coordinates
+    // Drawn over by a wider mark along the same outline: painting it would change no pixel, so
+    // it paints nothing until uncovered (a blink then costs only the mark).
+    void setCovered(bool covered);
+    bool covered() const { return covered_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -144,6 +148,7 @@ protected:
 private:
     Kind kind_;
     QColor colour_;
+    bool covered_ = false;
 };
 
 // Labels show plain text only (some texts come from the peer), top-left aligned, on a

@@ -151,6 +151,9 @@ void TurnMarks::Replace(std::optional<T>& mark, std::optional<T> value, AreaOf a
 }
 
 void TurnMarks::setOwnShip(std::optional<QRect> ship) {
+    if (ship != ship_) {
+        shipPicture_ = QPixmap();
+    }
     Replace(ship_, ship,
             [](const QRect& s) { return ShipRing(s).adjusted(-kHalo, -kHalo, kHalo, kHalo); });
 }
@@ -164,11 +167,36 @@ void TurnMarks::setBestMove(std::optional<QLine> move) {
 }
 
 void TurnMarks::setFocusFrame(std::optional<QRect> frame) {
+    if (frame != focus_) {
+        focusPicture_ = QPixmap();
+    }
     Replace(focus_, frame, FocusBounds);
 }
 
 void TurnMarks::setStill(std::optional<Still> still) {
     Replace(still_, still, StillBounds);
+}
+
+void TurnMarks::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        focusPicture_ = QPixmap();  // drawn in the palette's colours
+    }
+    QWidget::changeEvent(event);
+}
+
+void TurnMarks::CopyPicture(QPainter& painter, QPixmap& picture, const QRect& bounds,
+                            void (TurnMarks::*draw)(QPainter&) const) {
+    const qreal ratio = devicePixelRatioF();
+    if (picture.isNull() || picture.devicePixelRatio() != ratio) {
+        picture = QPixmap(bounds.size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter into(&picture);
+        into.setRenderHint(QPainter::Antialiasing);
+        into.translate(-bounds.topLeft());
+        (this->*draw)(into);
+    }
+    painter.drawPixmap(bounds.topLeft(), picture);
 }
 
 void TurnMarks::paintEvent(QPaintEvent* event) {
@@ -186,12 +214,15 @@ void TurnMarks::paintEvent(QPaintEvent* event) {
     if (still_ && dirty.intersects(StillBounds(*still_))) {
         DrawStill(painter);
     }
-    if (ship_ && dirty.intersects(ShipRing(*ship_).adjusted(-kHalo, -kHalo, kHalo, kHalo))) {
-        DrawOwnShip(painter);
+    if (ship_) {
+        const QRect bounds = ShipRing(*ship_).adjusted(-kHalo, -kHalo, kHalo, kHalo);
+        if (dirty.intersects(bounds)) {
+            CopyPicture(painter, shipPicture_, bounds, &TurnMarks::DrawOwnShip);
+        }
     }
     DrawOffer(painter, dirty);
     if (focus_ && dirty.intersects(FocusBounds(*focus_))) {
-        DrawFocusFrame(painter);
+        CopyPicture(painter, focusPicture_, FocusBounds(*focus_), &TurnMarks::DrawFocusFrame);
     }
 }
 

@@ -58,6 +58,7 @@ public:
     QRegion area() const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -79,10 +80,16 @@ private:
         QPixmap red;
     };
     void PaintOfferPictures();
+    // The ring and the focus frame stay put while the targets blink beside or beneath them:
+    // each is stroked once into a picture of its bounds, then copied. A null picture: to draw.
+    void CopyPicture(QPainter& painter, QPixmap& picture, const QRect& bounds,
+                     void (TurnMarks::*draw)(QPainter&) const);
 
     std::vector<Offer> offer_;
     std::vector<OfferPicture> offerPictures_;  // empty: to draw
     qreal offerPicturesRatio_ = 0;
+    QPixmap shipPicture_;
+    QPixmap focusPicture_;
     bool yellow_ = true;
     std::optional<QRect> ship_;
     std::optional<QLine> move_;

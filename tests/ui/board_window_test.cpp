@@ -37,6 +37,8 @@ private slots:
     void turnStartTimerIsInjectable();
     void blinking_data();
     void blinking();
+    void outlinesBeneathTheMarks_data() { blinking_data(); }
+    void outlinesBeneathTheMarks();
     void clicksReachTheSpaces_data();
     void clicksReachTheSpaces();
     void tooltipsOverTheSpaces_data();
@@ -191,6 +193,55 @@ void BoardWindowTest::blinking() {
     m.ClickSpace(static_cast<match::SpaceId>(offered.first()));
     board.render(m, false);
     expectAll(Qt::black, false);
+}
+
+// An offered water space's outline lies under the wide stroke of its turn mark and paints
+// nothing: painting it anyway must change no pixel, in either phase. A way the pirate bars keeps
+// its outline, and so do the islands' crosses (their ends show past the mark).
+void BoardWindowTest::outlinesBeneathTheMarks() {
+    QFETCH(int, die);
+    QFETCH(int, ship);
+    QFETCH(int, pirate);
+    QFETCH(SpaceList, offered);
+
+    BoardWindow board;
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    match::Match m = Offering(die, ship, pirate);
+    const auto coveredOnes = [&board] {
+        QList<ShapeElement*> covered;
+        for (ShapeElement* oval : board.findChildren<ShapeElement*>()) {
+            if (oval->covered()) {
+                covered << oval;
+            }
+        }
+        return covered;
+    };
+    for (const bool yellow : {true, false}) {
+        board.render(m, yellow);
+        const QList<ShapeElement*> covered = coveredOnes();
+        int outlines = 0;
+        for (const int space : offered) {
+            if (IsIsland(space)) {
+                continue;
+            }
+            const bool barred = m.IsBarred(static_cast<match::SpaceId>(space));
+            auto* outline = board.findChild<ShapeElement*>(QStringLiteral("Pos%1").arg(space));
+            QVERIFY(outline);
+            QCOMPARE(covered.contains(outline), !barred);
+            outlines += barred ? 0 : 1;
+        }
+        QCOMPARE(covered.size(), outlines);
+        QVERIFY(outlines > 0);
+        const QImage shown = board.centralWidget()->grab().toImage();
+        for (ShapeElement* oval : covered) {
+            oval->setCovered(false);
+        }
+        QCOMPARE(board.centralWidget()->grab().toImage(), shown);
+    }
+    m.ClickSpace(static_cast<match::SpaceId>(offered.first()));
+    board.render(m, true);
+    QVERIFY(coveredOnes().isEmpty());
 }
 
 void BoardWindowTest::clicksReachTheSpaces_data() {
@@ -381,6 +432,20 @@ void BoardWindowTest::marksDrawnPieceByPieceAsAWhole() {
         QVERIFY(whole != blank);
         QCOMPARE(pieces, whole);
     }
+    // The focus frame is drawn once and then copied; a new palette draws it anew.
+    const auto drawn = [&marks, &surface] {
+        QImage image(surface.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        marks.render(&image, {}, QRegion(), QWidget::RenderFlags());
+        return image;
+    };
+    const QImage before = drawn();
+    QPalette palette = marks.palette();
+    palette.setColor(QPalette::Highlight, QColor(0, 200, 0));
+    marks.setPalette(palette);
+    const QImage after = drawn();
+    QVERIFY(after != before);
+    QCOMPARE(after.copy(QRect(40, 70, 200, 130)), before.copy(QRect(40, 70, 200, 130)));
 }
 
 void BoardWindowTest::coinMarks() {
