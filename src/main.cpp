@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QIcon>
 #include <QTime>
 
 #include <cstdio>
@@ -7,6 +6,7 @@
 #include "app/command_line.h"
 #include "record/refusal.h"
 #include "seat/headless.h"
+#include "ui/elements.h"
 #include "ui/message_box.h"
 #include "ui/replay_window.h"
 #include "ui/session.h"
@@ -42,7 +42,7 @@ void SetUpDesktopApplication() {
     QApplication::setApplicationName(QStringLiteral("Kestrabay"));
     // Ties the windows to the installed menu entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("kestrabay"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.svg")));
+    kestrabay::ui::ProgramIcon();  // and every window's
 }
 
 // The computer without windows: it hosts or joins, plays until the connection ends and logs

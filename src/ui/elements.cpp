@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -89,7 +90,24 @@ PictureRef LoadPicture(const QString& name) {
 }
 
 QIcon ProgramIcon() {
-    return QIcon(QStringLiteral(":/assets/icon.svg"));
+    // Drawn once, at the sizes a window list or a task bar asks for, and shared by every window
+    // through the application: a scalable icon is drawn anew for each window, at four sizes,
+    // twice over, and needs an icon plugin to be loaded first.
+    QIcon icon = QGuiApplication::windowIcon();
+    if (icon.isNull() || icon.availableSizes().isEmpty()) {
+        QSvgRenderer renderer(QStringLiteral(":/assets/icon.svg"));
+        icon = QIcon();
+        for (const int side : {16, 32, 48, 64, 128}) {
+            QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            renderer.render(&painter);
+            painter.end();
+            icon.addPixmap(QPixmap::fromImage(std::move(image)));
+        }
+        QGuiApplication::setWindowIcon(icon);
+    }
+    return icon;
 }
 
 QColor FromBgr(std::uint32_t bgr) {

@@ -1,3 +1,6 @@
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
@@ -28,6 +31,7 @@ class ElementsTest : public QObject {
 private slots:
     void initTestCase();
     void pictureIsSharpAtEveryPixelRatio();
+    void programIconIsDrawnOnce();
     void pictureKeepsItsTransparency_data();
     void pictureKeepsItsTransparency();
     void imagePlacesItsPicture_data();
@@ -59,6 +63,29 @@ void ElementsTest::initTestCase() {
     QFile file(halfRed_);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(kHalfRed);
+}
+
+// The icon is drawn once at the sizes a task bar asks for and shared by every window: no
+// window draws the scalable picture again, so no icon plugin is loaded for it.
+void ElementsTest::programIconIsDrawnOnce() {
+    const QIcon icon = ProgramIcon();
+    QCOMPARE(icon.availableSizes(),
+             (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+    for (const QSize& size : icon.availableSizes()) {
+        const QImage image = icon.pixmap(size).toImage();
+        QCOMPARE(image.size(), size);
+        QCOMPARE(image.pixelColor(size.width() / 2, size.height() / 2).alpha(), 255);
+    }
+    QCOMPARE(ProgramIcon().cacheKey(), icon.cacheKey());
+    QCOMPARE(QGuiApplication::windowIcon().cacheKey(), icon.cacheKey());
+
+    QWidget window;
+    window.setWindowIcon(ProgramIcon());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY(!maps.readAll().contains("iconengines"));
 }
 
 void ElementsTest::pictureIsSharpAtEveryPixelRatio() {
