@@ -81,7 +81,6 @@ Session::Session(SessionOptions options, QObject* parent)
         }
     });
     coaching_ = new Coaching(options_.settings.get(), options_.showBox, this);
-    logPanel_ = new CaptainsLogPanel(options_.settings.get());
     setUpFinding();
     connect(connection_, &ConnectionWindow::connectClicked, this, &Session::onConnectClicked);
     connect(connection_, &ConnectionWindow::listenClicked, this, &Session::onListenClicked);
@@ -540,6 +539,13 @@ void Session::openReplay(const QString& path) {
 
 // ---- finding each other, and the player's attention ----
 
+CaptainsLogPanel* Session::logPanel() {
+    if (!logPanel_) {
+        logPanel_ = new CaptainsLogPanel(options_.settings.get());
+    }
+    return logPanel_;
+}
+
 void Session::setUpFinding() {
     if (!options_.finding) {
         return;
@@ -579,7 +585,7 @@ void Session::wireAttention() {
             [this, board] { attention_->call(board, Sound::Chat); });
     connect(controller_, &BoardController::cue, attention_, &Attention::play);
     coaching_->attach(board_, controller_);
-    logPanel_->attach(board_, controller_);
+    logPanel()->attach(board_, controller_);
     if (auto* file = board_->findChild<QMenu*>(QStringLiteral("mnuFile"));
         file && !options_.matchFolder.isEmpty()) {
         QAction* history = file->addAction(tr("&History..."));

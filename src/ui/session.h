@@ -114,7 +114,8 @@ public:
     const SessionOptions& options() const { return options_; }
     Attention* attention() const { return attention_; }
     Coaching* coaching() const { return coaching_; }
-    CaptainsLogPanel* logPanel() const { return logPanel_; }
+    // Made with the first board: a start that plays no match builds no log.
+    CaptainsLogPanel* logPanel();
     FindingPanel* findingPanel() const { return finding_; }
 
     // A fresh raw die draw, 1..8.
