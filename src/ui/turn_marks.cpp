@@ -18,6 +18,10 @@ QRect ShipRing(const QRect& ship) {
     return ship.adjusted(-kShipMargin, -kShipMargin, kShipMargin, kShipMargin);
 }
 
+QRect ShipBounds(const QRect& ship) {
+    return ShipRing(ship).adjusted(-kHalo, -kHalo, kHalo, kHalo);
+}
+
 QRect MoveBounds(const QLine& move) {
     return QRect(move.p1(), move.p2()).normalized().adjusted(-12, -12, 12, 12);
 }
@@ -100,7 +104,7 @@ QRegion TurnMarks::area() const {
         r += Bounds(o);
     }
     if (ship_) {
-        r += ShipRing(*ship_).adjusted(-kHalo, -kHalo, kHalo, kHalo);
+        r += ShipBounds(*ship_);
     }
     if (move_) {
         r += MoveBounds(*move_);
@@ -154,8 +158,7 @@ void TurnMarks::setOwnShip(std::optional<QRect> ship) {
     if (ship != ship_) {
         shipPicture_ = QPixmap();
     }
-    Replace(ship_, ship,
-            [](const QRect& s) { return ShipRing(s).adjusted(-kHalo, -kHalo, kHalo, kHalo); });
+    Replace(ship_, ship, ShipBounds);
 }
 
 void TurnMarks::setLastMove(std::optional<QLine> move) {
@@ -214,11 +217,8 @@ void TurnMarks::paintEvent(QPaintEvent* event) {
     if (still_ && dirty.intersects(StillBounds(*still_))) {
         DrawStill(painter);
     }
-    if (ship_) {
-        const QRect bounds = ShipRing(*ship_).adjusted(-kHalo, -kHalo, kHalo, kHalo);
-        if (dirty.intersects(bounds)) {
-            CopyPicture(painter, shipPicture_, bounds, &TurnMarks::DrawOwnShip);
-        }
+    if (ship_ && dirty.intersects(ShipBounds(*ship_))) {
+        CopyPicture(painter, shipPicture_, ShipBounds(*ship_), &TurnMarks::DrawOwnShip);
     }
     DrawOffer(painter, dirty);
     if (focus_ && dirty.intersects(FocusBounds(*focus_))) {
